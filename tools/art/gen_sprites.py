@@ -115,8 +115,8 @@ SKINS = {
 
 HEAD_W = HEAD_H = 200      # head canvas (2 x 2 world units)
 HCX, HCY = 100.0, 112.0    # skull centre in the head canvas
-EYE_Y = 92.0
-PUPIL_R = 6.0
+EYE_Y = 84.0
+PUPIL_R = 5.0
 LAYOUT = {}                # eye positions per angle, written to capybara/layout.json
 
 
@@ -128,7 +128,7 @@ def proj(phi, theta, r):
 
 def head_geom(angle):
     t = (angle - 3) / 3.0
-    theta = t * 1.15
+    theta = t * 1.0
     return t, theta
 
 
@@ -137,12 +137,12 @@ def eye_list(angle, big=False):
     t, theta = head_geom(angle)
     res = []
     for phi in (-0.62, 0.62):
-        dx, c = proj(phi, theta, 52)
-        if c < 0.2:
+        dx, c = proj(phi, theta, 50)
+        if c < 0.12:
             continue
         sq = 0.55 + 0.45 * c
-        rx = (13.5 if not big else 16.5) * sq
-        ry = 15.5 if not big else 19.0
+        rx = (11.5 if not big else 14.5) * sq
+        ry = 13.0 if not big else 16.5
         res.append((HCX - 6 * t + dx, EYE_Y - (3 if big else 0), rx, ry, c))
     return res
 
@@ -151,42 +151,37 @@ def head_silhouette(angle, sk):
     """Outline-then-fill silhouette of skull, muzzle and ears; returns (back, front) markup."""
     t, theta = head_geom(angle)
     line, fur, dark, light = sk["line"], sk["fur"], sk["dark"], sk["light"]
-    skull_cx = HCX - 10 * t
+    skull_cx = HCX - 16 * t
     mz_dx, _ = proj(0, theta, 50)
-    mz_cx = HCX + mz_dx * 1.05
-    mz_w = 104 - 12 * abs(t)
+    mz_cx = skull_cx + mz_dx * 1.3
+    mz_w = 100 - 6 * abs(t)
     ears = []
     for phi in (-0.95, 0.95):
         dx, c = proj(phi, theta * 0.9, 50)
-        ears.append((skull_cx + dx, 50 + 4 * abs(t), c))
+        ears.append((skull_cx + dx - 8 * t, 48, c))
     back, front = [], []
     # ears behind the skull (facing away) are drawn first, darker
     for ex, ey, c in ears:
         if c < 0.25:
-            back.append(ell(ex, ey, 15, 13, dark, line, 6))
+            back.append(ell(ex, ey, 12, 11, dark, line, 6))
+    sk_w = 112 + 26 * abs(t)
     shapes = [
-        ("e", (skull_cx, HCY - 6, 62 + 4 * abs(t), 58)),
-        ("r", (mz_cx - mz_w / 2, HCY + 2, mz_w, 52, 26)),
+        (skull_cx - sk_w / 2, 46, sk_w, 106, 46),
+        (mz_cx - mz_w / 2, HCY - 6, mz_w, 60, 28),
     ]
     sil = []
-    for kind, a in shapes:
-        if kind == "e":
-            sil.append(ell(*a, fill=line, stroke=line, sw=12))
-        else:
-            sil.append(rect(*a, fill=line, stroke=line, sw=12))
-    for kind, a in shapes:
-        if kind == "e":
-            sil.append(ell(*a, fill=fur))
-        else:
-            sil.append(rect(*a, fill=fur))
+    for a in shapes:
+        sil.append(rect(*a, fill=line, stroke=line, sw=12))
+    for a in shapes:
+        sil.append(rect(*a, fill=fur))
     # shading: darker crown band and a lighter muzzle
-    sil.append(ell(skull_cx - 8 * t, HCY - 44, 42, 14, dark, extra=' opacity="0.35"'))
-    sil.append(rect(mz_cx - mz_w / 2 + 8, HCY + 10, mz_w - 16, 40, 20, light))
+    sil.append(ell(skull_cx - 8 * t, 62, 40, 11, dark, extra=' opacity="0.35"'))
+    sil.append(rect(mz_cx - mz_w / 2 + 7, HCY + 8, mz_w - 14, 42, 20, light))
     back.extend(sil)
     for ex, ey, c in ears:
         if c >= 0.25:
-            front.append(ell(ex, ey, 15 * (0.6 + 0.4 * c), 13, fur, line, 6))
-            front.append(ell(ex, ey + 1, 8 * (0.6 + 0.4 * c), 7, dark))
+            front.append(ell(ex, ey, 12 * (0.6 + 0.4 * c), 11, fur, line, 6))
+            front.append(ell(ex, ey + 1, 6 * (0.6 + 0.4 * c), 6, dark))
     return back, front, mz_cx, mz_w
 
 
@@ -196,14 +191,14 @@ def nose_mouth(angle, sk, mood):
     line, nose = sk["line"], sk["nose"]
     out = []
     nx = mz_cx + 10 * t
-    nw = 52 - 22 * abs(t)
-    ny = HCY + 20
-    out.append(rect(nx - nw / 2, ny - 10, nw, 20, 10, nose))
+    nw = 60 - 26 * abs(t)
+    ny = HCY + 10
+    out.append(rect(nx - nw / 2, ny - 9, nw, 19, 9, nose))
     for s in (-1, 1):
         dx, c = proj(s * 0.35, theta, 22)
         if c > 0.3:
             out.append(ell(nx + dx * 0.9, ny - 1, 4.5 * (0.5 + 0.5 * c), 3.5, line))
-    mx, my = nx, HCY + 40
+    mx, my = nx, HCY + 32
     if mood == "worried":
         out.append(path(f"M{f(mx-13)},{f(my+2)} q6.5,-6 13,0 q6.5,6 13,0", stroke=line, sw=4))
     elif mood == "panic":
@@ -278,7 +273,7 @@ def cheeks(angle, sk, strong=False):
     for s in (-1, 1):
         dx, c = proj(s * 0.9, theta, 54)
         if c > 0.25:
-            out.append(ell(HCX - 6 * t + dx, HCY + 14, 10 * (0.5 + 0.5 * c), 6, "#F08A8A",
+            out.append(ell(HCX - 6 * t + dx, HCY + 2, 10 * (0.5 + 0.5 * c), 6, "#F08A8A",
                            extra=f' opacity="{0.75 if strong else 0.45}"'))
     return out
 
@@ -294,7 +289,7 @@ def accessory(angle, sk, layer):
     """Skin accessories drawn on the head; layer 'back' before the skull, 'front' after the face."""
     acc = sk["acc"]
     t, theta = head_geom(angle)
-    cx = HCX - 10 * t
+    cx = HCX - 16 * t
     line = sk["line"]
     out = []
     if acc == "bow" and layer == "front":
@@ -353,9 +348,9 @@ def accessory(angle, sk, layer):
         sx = cx + 8 * t
         out.append(circ(sx, 30, 7, WHITE))
         out.append(path(f"M{f(sx-9)},{f(40)} L{f(sx+9)},{f(46)} M{f(sx+9)},{f(40)} L{f(sx-9)},{f(46)}", stroke=WHITE, sw=3))
-        dx, c = proj(1.0, theta, 60)
-        if c > 0.1:
-            out.append(circ(cx + dx, 80, 6, "none", "#F2C23A", 3))
+        dx, c = proj(-0.95, theta * 0.9, 50)
+        if c > 0.25:
+            out.append(circ(cx + 16 * t + dx - 8 * t, 64, 6, "none", "#F2C23A", 3))
     elif acc == "santa" and layer == "front":
         tipx = cx + 62 - 10 * t
         out.append(path(f"M{f(cx-58)},{f(60)} Q{f(cx-40)},{f(4)} {f(cx+10)},{f(10)} Q{f(tipx)},{f(16)} "
@@ -372,7 +367,7 @@ def dracula_fangs(angle, sk, mood):
     t = head_geom(angle)[0]
     _, _, mz_cx, _ = head_silhouette(angle, sk)
     mx = mz_cx + 10 * t
-    my = HCY + 40 + (4 if mood == "grin" else 5)
+    my = HCY + 32 + (4 if mood == "grin" else 5)
     return [poly([(mx - 10, my), (mx - 6, my), (mx - 8, my + 8)], WHITE, sk["line"], 1.5),
             poly([(mx + 6, my), (mx + 10, my), (mx + 8, my + 8)], WHITE, sk["line"], 1.5)]
 
@@ -382,7 +377,7 @@ def clown_nose(angle, sk):
         return []
     t = head_geom(angle)[0]
     _, _, mz_cx, _ = head_silhouette(angle, sk)
-    return [circ(mz_cx + 10 * t, HCY + 18, 13, "#FF3B3B", sk["line"], 4), circ(mz_cx + 10 * t - 4, HCY + 13, 4, "#FFB0B0")]
+    return [circ(mz_cx + 10 * t, HCY + 8, 13, "#FF3B3B", sk["line"], 4), circ(mz_cx + 10 * t - 4, HCY + 3, 4, "#FFB0B0")]
 
 
 def head_parts(angle, sk, mood):
@@ -501,10 +496,10 @@ def write_capybara():
         save(f"{base}/cry_right.svg", HEAD_W, HEAD_H, head_parts(6, sk, "cry"))
         save(f"{base}/body.svg", 200, 160, body_parts(sk))
         # eye white (the size of a front-facing head's eye) and pupil
-        save(f"{base}/eye.svg", 32, 36, ell(16, 18, 13.5, 15.5, WHITE, sk["line"], 4))
-        save(f"{base}/pupil.svg", 14, 14, circ(7, 7, PUPIL_R, "#1E1420") + circ(5, 5, 2, WHITE))
-        save(f"{base}/grin_eye.svg", 18, 18, circ(9, 9, 8, "#1E1420") + circ(6.5, 6, 2.8, WHITE) +
-             circ(11.5, 12, 1.3, WHITE))
+        save(f"{base}/eye.svg", 30, 32, ell(15, 16, 11.5, 13, WHITE, sk["line"], 4))
+        save(f"{base}/pupil.svg", 12, 12, circ(6, 6, PUPIL_R, "#1E1420") + circ(4.4, 4.4, 1.7, WHITE))
+        save(f"{base}/grin_eye.svg", 14, 14, circ(7, 7, 6.5, "#1E1420") + circ(5, 4.6, 2.2, WHITE) +
+             circ(9.2, 9.4, 1.1, WHITE))
         # whole figures for the interface: head over body (head pivot 0.78 units above the body pivot)
         fig = lambda mood, a: (g(body_parts(sk), "translate(0,100)") +
                                g(head_parts(a, sk, mood), "translate(0,0)"))
@@ -516,8 +511,8 @@ def write_capybara():
         cloud = (ell(150, 40, 90, 32, "#9AA6B8", INK, 6) + ell(110, 30, 40, 30, "#9AA6B8") + ell(180, 24, 46, 32, "#9AA6B8")
                  + ell(150, 44, 84, 26, "#9AA6B8"))
         puddle = ell(300, 560, 190, 26, "#7FC4F2", "#2D7FBF", 5)
-        gameover = puddle + g(fig("cry", 3), "translate(300,326) scale(1.9) translate(-100,-130)")
-        save(f"{base}/game_over.svg", 600, 600, gameover + g(cloud + rain, "translate(150,0)"))
+        gameover = puddle + g(fig("cry", 3), "translate(300,340) scale(1.7) translate(-100,-130)")
+        save(f"{base}/game_over.svg", 600, 600, gameover + g(cloud + rain, "translate(150,14)"))
     # layout shared by all skins: eye centres and radius per angle, in world units relative to
     # the head sprite's pivot (x right, y up); and the head's place on the body.
     lay = {"units": "world units (100 px), relative to the head sprite's centre, x right, y up",
@@ -535,7 +530,7 @@ def write_capybara():
     for a in range(7):
         grin = []
         for (x, y, rx, ry, c) in eye_list(a):
-            r = max(1.0, rx - 8 - 2.5)
+            r = max(1.0, rx - 6.5 - 2.5)
             grin.append({"minX": round((x - HEAD_W / 2 - r) / 100, 4), "maxX": round((x - HEAD_W / 2 + r) / 100, 4),
                          "y": round((HEAD_H / 2 - y) / 100, 4)})
         lay["angles"][str(a)]["grinEyes"] = grin
