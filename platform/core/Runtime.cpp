@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/core/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -389,6 +390,7 @@ void Runtime::DestroyNow(GameObject& go) {
 
 void Runtime::RequestMemoryCleanup() {
   for (const auto& hook : cleanupHooks_) hook();
+  Assets::ReleaseUnused();
 }
 
 }  // namespace platform
