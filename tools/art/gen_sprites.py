@@ -116,7 +116,7 @@ SKINS = {
 HEAD_W = HEAD_H = 200      # head canvas (2 x 2 world units)
 HCX, HCY = 100.0, 112.0    # skull centre in the head canvas
 EYE_Y = 84.0
-PUPIL_R = 5.0
+PUPIL_R = 4.5
 LAYOUT = {}                # eye positions per angle, written to capybara/layout.json
 
 
@@ -141,8 +141,8 @@ def eye_list(angle, big=False):
         if c < 0.12:
             continue
         sq = 0.55 + 0.45 * c
-        rx = (11.5 if not big else 14.5) * sq
-        ry = 13.0 if not big else 16.5
+        rx = (12.5 if not big else 15.5) * sq
+        ry = 14.0 if not big else 17.5
         res.append((HCX - 6 * t + dx, EYE_Y - (3 if big else 0), rx, ry, c))
     return res
 
@@ -496,10 +496,10 @@ def write_capybara():
         save(f"{base}/cry_right.svg", HEAD_W, HEAD_H, head_parts(6, sk, "cry"))
         save(f"{base}/body.svg", 200, 160, body_parts(sk))
         # eye white (the size of a front-facing head's eye) and pupil
-        save(f"{base}/eye.svg", 30, 32, ell(15, 16, 11.5, 13, WHITE, sk["line"], 4))
-        save(f"{base}/pupil.svg", 12, 12, circ(6, 6, PUPIL_R, "#1E1420") + circ(4.4, 4.4, 1.7, WHITE))
-        save(f"{base}/grin_eye.svg", 14, 14, circ(7, 7, 6.5, "#1E1420") + circ(5, 4.6, 2.2, WHITE) +
-             circ(9.2, 9.4, 1.1, WHITE))
+        save(f"{base}/eye.svg", 32, 34, ell(16, 17, 12.5, 14, WHITE, sk["line"], 4))
+        save(f"{base}/pupil.svg", 10, 10, circ(5, 5, PUPIL_R, "#1E1420") + circ(3.6, 3.6, 1.5, WHITE))
+        save(f"{base}/grin_eye.svg", 12, 12, circ(6, 6, 5.5, "#1E1420") + circ(4.3, 4, 1.9, WHITE) +
+             circ(7.9, 8.1, 1, WHITE))
         # whole figures for the interface: head over body (head pivot 0.78 units above the body pivot)
         fig = lambda mood, a: (g(body_parts(sk), "translate(0,100)") +
                                g(head_parts(a, sk, mood), "translate(0,0)"))
@@ -523,14 +523,14 @@ def write_capybara():
         for a in range(7):
             eyes = []
             for (x, y, rx, ry, c) in eye_list(a, big):
-                r = max(1.0, min(rx, ry) - PUPIL_R - 2.5)
+                r = max(1.0, min(rx, ry) - PUPIL_R - 1.5)
                 eyes.append({"x": round((x - HEAD_W / 2) / 100, 4), "y": round((HEAD_H / 2 - y) / 100, 4),
                              "eyeRadius": round(r / 100, 4)})
             lay["angles"].setdefault(str(a), {})[mood] = eyes
     for a in range(7):
         grin = []
         for (x, y, rx, ry, c) in eye_list(a):
-            r = max(1.0, rx - 6.5 - 2.5)
+            r = max(1.0, rx - 5.5 - 1.5)
             grin.append({"minX": round((x - HEAD_W / 2 - r) / 100, 4), "maxX": round((x - HEAD_W / 2 + r) / 100, 4),
                          "y": round((HEAD_H / 2 - y) / 100, 4)})
         lay["angles"][str(a)]["grinEyes"] = grin
@@ -596,6 +596,11 @@ def write_level():
     out += path(wave, "#6CC04A") + rect(0, 0, 600, 16, 0, "#8ED65E")
     out += path("M0,1 L600,1", stroke="#3E7A2A", sw=3, cap="butt")
     save("level/ground.svg", 600, 120, out, d)
+    # soil without grass, for rows under the ground (600 x 120, tiles both ways)
+    out = rect(0, 0, 600, 120, 0, "#8E5B34")
+    for x, y in ((60, 30), (170, 75), (260, 40), (380, 98), (470, 56), (560, 20), (120, 100), (320, 14)):
+        out += ell(x, y, 10, 6, "#6A4024")
+    save("level/soil.svg", 600, 120, out)
     # a square block of the same ground (200 x 200)
     out = rect(2, 2, 196, 196, 18, "url(#soil)", "#4A2C14", 4)
     wave = "M4,40 " + " ".join(f"Q{x+24},{54} {x+48},{40}" for x in range(4, 196, 48)) + " L196,18 Q196,4 182,4 L18,4 Q4,4 4,18 Z"
@@ -789,9 +794,10 @@ def write_ui():
            + icon_stroke("M124,74 Q140,98 124,122", 12) + icon_stroke("M140,58 Q168,98 140,138", 12))
     button("btn_sound_off", B, B, "#8C93A6", "#5E6478", spk(INK, 12) + spk(WHITE, 0)
            + icon_stroke("M124,78 L160,118 M160,78 L124,118", 12))
-    bag = lambda col, sw: rect(54, 76, 92, 72, 14, col, col if sw else None, sw)
-    button("btn_shop", B, B, "#FF6FA8", "#C9407A", icon_stroke("M76,86 L76,68 A24,24 0 0 1 124,68 L124,86", 10)
-           + bag(INK, 12) + bag(WHITE, 0) + circ(100, 112, 10, "#FF6FA8"))
+    cart = lambda col, sw: poly([(56, 66), (156, 66), (142, 122), (72, 122)], col, col if sw else None, sw)
+    button("btn_shop", B, B, "#FF6FA8", "#C9407A", icon_stroke("M34,50 L54,56 L74,122 L140,122", 12)
+           + cart(INK, 12) + cart(WHITE, 0) + path("M90,78 L94,110 M122,78 L118,110", stroke="#FF6FA8", sw=6)
+           + circ(82, 146, 12, WHITE, INK, 6) + circ(134, 146, 12, WHITE, INK, 6))
     button("btn_close", 140, 140, "#F0524F", "#B02E2C", icon_stroke("M46,40 L94,88 M94,40 L46,88", 20))
     # gem (100)
     gem = poly([(20, 38), (36, 16), (64, 16), (80, 38), (50, 86)], "url(#gem)", INK, 6)

@@ -29,7 +29,7 @@ constexpr double kDt = kDelayCs / 100.0;
 
 const Vec kCapy{0.8, -6.1};
 const Vec kArcCentre{0.8, -6.7};
-const Vec kNest{-3.2, 5.6};
+const Vec kNest{-2.6, 4.4};
 
 std::vector<Vec> arc(double upTo) {
   std::vector<Vec> pts;
@@ -209,6 +209,19 @@ bool skins(const std::string& dir, const std::string& out) {
   return gif.write(out);
 }
 
+// Reads a written clip back with SDL2_image's GIF decoder: every frame, the right size.
+bool verify(const std::string& path, int wantFrames) {
+  IMG_Animation* anim = IMG_LoadAnimation(path.c_str());
+  if (anim == nullptr) {
+    std::fprintf(stderr, "%s does not decode: %s\n", path.c_str(), IMG_GetError());
+    return false;
+  }
+  const bool ok = anim->w == kW && anim->h == kH && anim->count == wantFrames;
+  if (!ok) std::fprintf(stderr, "%s: %dx%d, %d frames (want %dx%d, %d)\n", path.c_str(), anim->w, anim->h, anim->count, kW, kH, wantFrames);
+  IMG_FreeAnimation(anim);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -225,9 +238,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   int bad = 0;
-  bad += !shield(dir, lay, out + "/shield.gif");
-  bad += !win(dir, lay, out + "/win.gif");
-  bad += !skins(dir, out + "/skins.gif");
+  bad += !(shield(dir, lay, out + "/shield.gif") && verify(out + "/shield.gif", 55));
+  bad += !(win(dir, lay, out + "/win.gif") && verify(out + "/win.gif", 60));
+  bad += !(skins(dir, out + "/skins.gif") && verify(out + "/skins.gif", 54));
   if (bad) std::fprintf(stderr, "%d clip(s) could not be written to %s\n", bad, out.c_str());
   else std::printf("3 clips -> %s\n", out.c_str());
   IMG_Quit();

@@ -75,12 +75,12 @@ void drawLevel1(Canvas& c) {
   // ground from the pool's edge to the right wall
   c.sprite("level/ground_block.svg", {-1.4, -8.0});
   c.sprite("level/ground.svg", {2.6, -7.5});
-  c.sprite("level/ground.svg", {2.6, -8.6});
+  c.sprite("level/soil.svg", {2.6, -8.7});
   c.sprite("level/spikes.svg", {4.2, -6.4});
   // a platform with a plank resting on it, the nest up left
   c.sprite("level/platform.svg", {2.8, 1.0});
   c.sprite("level/plank.svg", {2.5, 1.42});
-  c.sprite("level/nest.svg", {-3.2, 5.6});
+  c.sprite("level/nest.svg", {-2.6, 4.4});
 }
 
 void drawHud(Canvas& c, double ink, int stars, int digit, double timeFill) {
