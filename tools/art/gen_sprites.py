@@ -352,12 +352,15 @@ def accessory(angle, sk, layer):
         if c > 0.25:
             out.append(circ(cx + 16 * t + dx - 8 * t, 64, 6, "none", "#F2C23A", 3))
     elif acc == "santa" and layer == "front":
-        tipx = cx + 62 - 10 * t
+        tipx = cx + 50 - 8 * t
         out.append(path(f"M{f(cx-58)},{f(60)} Q{f(cx-40)},{f(4)} {f(cx+10)},{f(10)} Q{f(tipx)},{f(16)} "
                         f"{f(tipx+8)},{f(58)} L{f(tipx-8)},{f(54)} Q{f(cx+40)},{f(34)} {f(cx+58)},{f(60)} Z",
                         "#E23B3B", line, 5))
         out.append(rect(cx - 64, 52, 128, 20, 10, WHITE, line, 4))
         out.append(circ(tipx + 6, 60, 10, WHITE, line, 4))
+    if layer == "front" and acc in ("santa", "pirate", "beret"):
+        # hats sit above the brows, which move with the expression
+        return [g("".join(out), "translate(0,-10)")]
     return out
 
 
