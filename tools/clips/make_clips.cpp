@@ -1,4 +1,4 @@
-// make_clips: the preview player's clips (Part 5.108), animated GIF89a made from the game's own
+// make_clips: the preview player's clips, animated GIF89a made from the game's own
 // sprites (rasterised with SDL2_image, composed in software, encoded by compose::GifWriter).
 //
 //   make_clips <sprites dir> <out dir>
@@ -41,7 +41,7 @@ std::vector<Vec> arc(double upTo) {
   return pts;
 }
 
-// Part 3.101's angle table for a direction.
+// The head-angle table for a direction.
 int angleFor(Vec from, Vec to) {
   const double dx = to.x - from.x, dy = to.y - from.y;
   const double len = std::hypot(dx, dy);

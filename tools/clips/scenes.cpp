@@ -51,7 +51,7 @@ void drawCapybara(Canvas& c, const Layout& lay, const Capybara& capy) {
   if (!capy.pupils || (capy.face != "worried" && capy.face != "panic")) return;
   const auto& spots = capy.face == "panic" ? lay.panic[a] : lay.worried[a];
   for (const auto& s : spots) {
-    // Part 3.101: the pupil sits on the side of the eye away from the target, at most eyeRadius out.
+    // The pupil sits on the side of the eye away from the target, at most eyeRadius out.
     const Vec eye{head.x + s.x, head.y + s.y};
     double ox = eye.x - capy.lookAt.x, oy = eye.y - capy.lookAt.y;
     const double len = std::hypot(ox, oy);
