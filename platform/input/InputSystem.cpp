@@ -1,0 +1,249 @@
+#include "platform/input/InputSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+namespace {
+
+InputSystem*& CurrentSystem() {
+  static InputSystem* current = nullptr;
+  return current;
+}
+
+// The pixel size of what is drawn in a window, which is what screen positions are measured in.
+Vector2 OutputSize(SDL_Window* window, int& windowW, int& windowH) {
+  SDL_GetWindowSize(window, &windowW, &windowH);
+  int w = windowW;
+  int h = windowH;
+  if (SDL_Renderer* r = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(r, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+SDL_Window* WindowOf(uint32_t id) {
+  SDL_Window* w = id ? SDL_GetWindowFromID(id) : nullptr;
+  return w ? w : SDL_GetMouseFocus();
+}
+
+// Window coordinates (points, origin top-left) to screen pixels (origin bottom-left).
+std::optional<Vector2> FromWindow(uint32_t windowId, int x, int y) {
+  SDL_Window* window = WindowOf(windowId);
+  if (!window) return std::nullopt;
+  int ww = 0;
+  int wh = 0;
+  const Vector2 out = OutputSize(window, ww, wh);
+  if (ww <= 0 || wh <= 0) return std::nullopt;
+  const float sx = out.x / static_cast<float>(ww);
+  const float sy = out.y / static_cast<float>(wh);
+  return Vector2{static_cast<float>(x) * sx, out.y - static_cast<float>(y) * sy};
+}
+
+// Finger coordinates (0..1 of the window, origin top-left) to screen pixels.
+std::optional<Vector2> FromFinger(uint32_t windowId, float x, float y) {
+  SDL_Window* window = WindowOf(windowId);
+  if (!window) return std::nullopt;
+  int ww = 0;
+  int wh = 0;
+  const Vector2 out = OutputSize(window, ww, wh);
+  return Vector2{x * out.x, (1 - y) * out.y};
+}
+
+}  // namespace
+
+InputSystem::InputSystem() : previous_(CurrentSystem()) {
+  CurrentSystem() = this;
+}
+
+InputSystem::~InputSystem() {
+  if (CurrentSystem() == this) CurrentSystem() = previous_;
+}
+
+InputSystem* InputSystem::Current() {
+  return CurrentSystem();
+}
+
+void InputSystem::Play(ScriptedStroke stroke, std::function<Vector2(Vector2)> toScreen) {
+  stroke_ = std::move(stroke);
+  strokeToScreen_ = std::move(toScreen);
+  strokeFrame_ = -1;
+}
+
+void InputSystem::SceneUnloading(Scene&) {
+  router_.CancelAll();
+}
+
+void InputSystem::BeforeFrame() {
+  StartFrame();
+  if (pollSdl_) PollSdl();
+  PlayStroke();
+  std::vector<PointerEvent> pending;
+  pending.swap(queued_);
+  std::set<int64_t> waiting;
+  for (const PointerEvent& e : pending) {
+    if (waiting.count(e.source) || !Apply(e)) {
+      waiting.insert(e.source);
+      queued_.push_back(e);
+    }
+  }
+  RouteToInterface();
+}
+
+void InputSystem::StartFrame() {
+  mouseDown_ = false;
+  mouseUp_ = false;
+  for (std::size_t i = touches_.size(); i-- > 0;) {
+    const TouchPhase p = touches_[i].phase;
+    if (p == TouchPhase::Ended || p == TouchPhase::Canceled) {
+      touches_.erase(touches_.begin() + static_cast<std::ptrdiff_t>(i));
+      live_.erase(live_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  for (std::size_t i = 0; i < touches_.size(); ++i) {
+    touches_[i].phase = TouchPhase::Stationary;
+    touches_[i].deltaPosition = {};
+    live_[i].previous = touches_[i].position;
+  }
+}
+
+void InputSystem::PollSdl() {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT:
+        if (Runtime::HasCurrent()) Runtime::Current().Quit();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        // Touch screens also report each finger as a mouse; the finger events stand for it.
+        if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+        if (auto p = FromWindow(ev.button.windowID, ev.button.x, ev.button.y)) {
+          Inject(
+              {ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+               PointerEvent::kMouse, *p});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+        if (auto p = FromWindow(ev.motion.windowID, ev.motion.x, ev.motion.y)) {
+          Inject({PointerEvent::Kind::Move, PointerEvent::kMouse, *p});
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const auto p = FromFinger(ev.tfinger.windowID, ev.tfinger.x, ev.tfinger.y);
+        if (!p) break;
+        const PointerEvent::Kind kind = ev.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
+                                        : ev.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                                                  : PointerEvent::Kind::Move;
+        // Finger numbers are kept apart from the scripted fingers, which count from 0.
+        Inject(
+            {kind, ev.tfinger.fingerId < 0 ? ev.tfinger.fingerId : -2 - ev.tfinger.fingerId, *p});
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+std::optional<Vector2> InputSystem::MainCameraWorldToScreen(Vector2) {
+  log::Error("The scripted stroke has no main camera to place its points");
+  return std::nullopt;
+}
+
+void InputSystem::PlayStroke() {
+  if (!stroke_ || stroke_->finished()) return;
+  const int64_t now = Runtime::HasCurrent() ? Runtime::Current().clock().realTicks : 0;
+  if (strokeFrame_ < 0) strokeStartTicks_ = now;
+  ++strokeFrame_;
+  const auto toScreen = [this](Vector2 world) -> std::optional<Vector2> {
+    if (strokeToScreen_) return strokeToScreen_(world);
+    return MainCameraWorldToScreen(world);
+  };
+  for (const PointerEvent& e : stroke_->Due(strokeFrame_, now - strokeStartTicks_, toScreen)) {
+    Inject(e);
+  }
+}
+
+int InputSystem::IndexOf(int64_t source) const {
+  for (std::size_t i = 0; i < live_.size(); ++i) {
+    if (live_[i].source == source) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int InputSystem::FreeFingerId() const {
+  for (int id = 0;; ++id) {
+    const bool taken = std::any_of(touches_.begin(), touches_.end(),
+                                   [id](const Touch& t) { return t.fingerId == id; });
+    if (!taken) return id;
+  }
+}
+
+bool InputSystem::Apply(const PointerEvent& e) {
+  const bool mouse = e.source == PointerEvent::kMouse;
+  const int i = IndexOf(e.source);
+  Touch* t = i >= 0 ? &touches_[static_cast<std::size_t>(i)] : nullptr;
+  const bool finished = t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
+  switch (e.kind) {
+    case PointerEvent::Kind::Down:
+      if (finished) return false;  // the new touch starts next frame, after this one is gone
+      if (t) break;                // a repeated press of a held source changes nothing
+      touches_.push_back({FreeFingerId(), TouchPhase::Began, e.position, {}});
+      live_.push_back({e.source, e.position});
+      if (mouse) {
+        mouseHeld_ = true;
+        mouseDown_ = true;
+      }
+      break;
+    case PointerEvent::Kind::Move:
+      // An ended touch keeps its last position; the mouse pointer itself still follows.
+      if (finished) break;
+      if (t && !(t->position == e.position)) {
+        t->position = e.position;
+        t->deltaPosition = e.position - live_[static_cast<std::size_t>(i)].previous;
+        if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+      }
+      break;
+    case PointerEvent::Kind::Up:
+    case PointerEvent::Kind::Cancel:
+      if (!t) break;
+      if (t->phase == TouchPhase::Began || finished) return false;
+      t->deltaPosition = e.position - live_[static_cast<std::size_t>(i)].previous;
+      t->position = e.position;
+      t->phase = e.kind == PointerEvent::Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+      if (mouse) {
+        mouseHeld_ = false;
+        mouseUp_ = true;
+      }
+      break;
+  }
+  if (mouse) mousePosition_ = e.position;
+  return true;
+}
+
+void InputSystem::RouteToInterface() {
+  for (const Touch& t : touches_) {
+    switch (t.phase) {
+      case TouchPhase::Began:
+        router_.Began(t.fingerId, t.position);
+        break;
+      case TouchPhase::Ended:
+        router_.Ended(t.fingerId, t.position);
+        break;
+      case TouchPhase::Canceled:
+        router_.Canceled(t.fingerId);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/TypeBuilder.h"
+
+namespace platform {
+
+class GameObject;
+
+// The root of a screen-space interface, drawn over the world. Its object also carries a
+// RectTransform, whose rectangle is the whole screen measured in reference units.
+//
+// Scaling: one uniform factor from reference units to screen pixels,
+//   factor = (screenW / refW)^(1 - match) * (screenH / refH)^match,
+// so match 0 keeps the reference width across the screen (the default: a portrait game whose
+// rows of buttons must always fit), 1 keeps the reference height, and values between blend the
+// two geometrically.
+class Canvas : public Component {
+ public:
+  Vector2 referenceResolution{1080, 1920};
+  float matchWidthOrHeight = 0;
+  // Canvases draw in ascending order; equal orders keep scene order.
+  int sortingOrder = 0;
+
+  static void Reflect(TypeBuilder<Canvas>& t);
+
+  // The screen every canvas covers, in pixels. The drawing system sets it from the window each
+  // frame; until then it is the reference resolution.
+  static Vector2 screenSize();
+  static void SetScreenSize(Vector2 pixels);
+
+  float scaleFactor() const;
+  // The canvas rectangle's size in reference units (screen size / scale factor).
+  Vector2 size() const;
+
+  // Arranges every active layout row under this canvas, parents before children.
+  void UpdateLayout();
+  // Interface objects under this canvas in drawing order: depth first, a parent before its
+  // children, siblings in order. Inactive subtrees and nested canvases (drawn on their own) are
+  // left out; the canvas object itself comes first.
+  std::vector<GameObject*> ElementsInDrawOrder() const;
+
+  // Every live canvas of the running scenes (active, then persistent), in drawing order.
+  static std::vector<Canvas*> AllInDrawOrder();
+};
+
+}  // namespace platform

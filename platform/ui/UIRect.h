@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+// An axis-aligned rectangle: corner (x, y) at its minimum and a size that is never negative once
+// a layout has produced it. In screen space y grows upwards (origin bottom-left).
+struct UIRect {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+
+  float xMin() const { return x; }
+  float yMin() const { return y; }
+  float xMax() const { return x + width; }
+  float yMax() const { return y + height; }
+  Vector2 min() const { return {x, y}; }
+  Vector2 max() const { return {x + width, y + height}; }
+  Vector2 size() const { return {width, height}; }
+  Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  // Edges included, so that two touching elements both claim their shared border.
+  bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
+  bool operator==(const UIRect&) const = default;
+};
+
+}  // namespace platform
