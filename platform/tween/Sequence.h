@@ -10,7 +10,8 @@ namespace platform {
 
 // A handle to a sequence made by platform::tween::Sequence(). Tweens added to it leave the
 // TweenSystem's own list and run on the sequence's time instead; add them in the frame in which
-// they were made. Pause() and Play() hold and release the whole sequence.
+// they were made, with their delay already set, since their place on the timeline is fixed when
+// they are added. Pause() and Play() hold and release the whole sequence.
 class Sequence : public Tween {
  public:
   Sequence() = default;
