@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/Affine2.h"
+#include "platform/physics/Bounds.h"
+#include "platform/physics/ContactPoint.h"
+
+class b2Body;
+class b2Fixture;
+class b2World;
+
+namespace platform {
+
+class Collider;
+class Rigidbody;
+
+// The Box2D world of the running game, as a runtime system (`runtime.AddSystem(world)`).
+//
+// Each physics step: bodies and shapes are brought in line with the components and transforms
+// (Sync), Box2D steps (gravity (0, -9.81), 8 velocity and 3 position iterations), poses are
+// written back, and the contacts of the step are compared with those of the step before. What
+// began or ended is then told to every live component of both objects (and of the objects of
+// their bodies): collision enter and exit with points and normals, trigger enter and exit. One
+// enter and one exit per collider pair, however many pieces touch; a pair that changes between
+// solid and trigger exits as the one and enters as the other. Nothing is called from inside
+// Box2D's step.
+//
+// A collider that is disabled, deactivated or destroyed reports its exits at once.
+class PhysicsWorld final : public RuntimeSystem {
+ public:
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+  static constexpr Vector2 kGravity{0, -9.81f};
+
+  // Becomes the current world and takes in the live bodies and colliders of the current runtime.
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The most recently made world that still exists; null when there is none.
+  static PhysicsWorld* Current();
+  // Loads the collision matrix (see CollisionMatrix::Load).
+  static bool LoadSettings(const std::string& path);
+
+  void PhysicsStep(float dt) override;
+  // Brings Box2D in line with the components and transforms now. Queries call it first, so that
+  // what was added or moved since the last step is found.
+  void Sync();
+
+  // ---- for the physics components and queries
+  b2World& box2d() { return *world_; }
+  void AddBody(Rigidbody& body);
+  void RemoveBody(Rigidbody& body);
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  static void ApplyBodyType(Rigidbody& body);
+  // The live, simulated Rigidbody on the collider's object or its nearest ancestor with one.
+  static Rigidbody* HostOf(const Collider& collider);
+  // The collider a fixture belongs to; null once it has died.
+  static Collider* ColliderOf(const b2Fixture& fixture);
+  static int LayerOf(const b2Fixture& fixture);
+  const std::vector<b2Fixture*>* FixturesOf(const Collider& collider) const;
+  bool ColliderContains(const Collider& collider, Vector2 worldPoint);
+  Bounds ColliderBounds(const Collider& collider);
+  bool AreTouching(const Collider& a, const Collider& b);
+
+ private:
+  struct BodyRecord;
+  struct ColliderRecord;
+  struct Filter;
+  using PairKey = std::pair<uint64_t, uint64_t>;
+  struct PairState {
+    bool trigger = false;
+    Ref<Collider> first;
+    Ref<Collider> second;
+    std::vector<ContactPoint> points;  // normals from `first` toward `second`
+  };
+  struct Event {
+    bool enter = false;
+    PairState pair;
+  };
+
+  BodyRecord* FindBody(const Rigidbody& body);
+  ColliderRecord* FindCollider(const Collider& collider);
+  void SyncBody(BodyRecord& rec);
+  void SyncCollider(ColliderRecord& rec, Collider& collider);
+  void Rebuild(ColliderRecord& rec, Collider& collider, Rigidbody* host, const Affine2& map);
+  void DestroyFixtures(ColliderRecord& rec);
+  void DestroyBody(BodyRecord& rec);
+  void ApplyMass(BodyRecord& rec);
+  void MarkMassDirty(b2Body* body);
+  void CollectContacts();
+  void DropPairsOf(uint64_t colliderKey);
+  void Dispatch();
+  void Deliver(const Event& e);
+
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<Filter> filter_;
+  std::vector<std::unique_ptr<BodyRecord>> bodies_;
+  std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+  std::unordered_map<uint64_t, ColliderRecord*> colliderIndex_;
+  std::map<PairKey, PairState> pairs_;
+  std::deque<Event> events_;
+  bool dispatching_ = false;
+  PhysicsWorld* previous_ = nullptr;
+};
+
+}  // namespace platform

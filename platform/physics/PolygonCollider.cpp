@@ -1,0 +1,47 @@
+#include "platform/physics/PolygonCollider.h"
+
+#include "platform/core/Reflect.h"
+#include "platform/physics/PolygonDecomposer.h"
+
+namespace platform {
+
+void PolygonCollider::Reflect(TypeBuilder<PolygonCollider>& t) {
+  t.Inherit<Collider>();
+  t.Field("paths", &PolygonCollider::paths_);
+}
+
+void PolygonCollider::SetPathCount(int count) {
+  paths_.resize(static_cast<std::size_t>(std::max(0, count)));
+  ++version_;
+}
+
+PolygonCollider::Path PolygonCollider::GetPath(int index) const {
+  if (index < 0 || index >= pathCount()) return {};
+  return paths_[static_cast<std::size_t>(index)];
+}
+
+void PolygonCollider::SetPath(int index, const Path& points) {
+  if (index < 0) return;
+  if (index >= pathCount()) paths_.resize(static_cast<std::size_t>(index) + 1);
+  paths_[static_cast<std::size_t>(index)] = points;
+  ++version_;
+}
+
+void PolygonCollider::BuildShapes(std::vector<ColliderShape>& out) const {
+  if (piecesVersion_ != version_) {
+    pieces_ = PolygonDecomposer::Decompose(paths_);
+    piecesVersion_ = version_;
+  }
+  for (const Path& piece : pieces_) {
+    ColliderShape s;
+    s.kind = ColliderShape::Kind::Polygon;
+    for (Vector2 p : piece) s.points.push_back(p + offset);
+    out.push_back(std::move(s));
+  }
+}
+
+std::vector<float> PolygonCollider::GeometryKey() const {
+  return {static_cast<float>(version_), offset.x, offset.y};
+}
+
+}  // namespace platform
