@@ -1,9 +1,13 @@
 #include "platform/ui/RegisterUiTypes.h"
 
+#include "platform/core/Assets.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/HorizontalLayout.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -13,6 +17,11 @@ void RegisterUiTypes() {
   TypeRegistry::Register<RectTransform>("RectTransform");
   TypeRegistry::Register<Button>("Button");
   TypeRegistry::Register<HorizontalLayout>("HorizontalLayout");
+  TypeRegistry::Register<Image>("Image");
+  TypeRegistry::Register<Label>("Label");
+  Assets::RegisterLoader<Font>([](const std::filesystem::path& file, std::string& error) {
+    return Font::Load(file, error);
+  });
 }
 
 }  // namespace platform
