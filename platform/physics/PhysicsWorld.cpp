@@ -162,6 +162,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
   rb.body_ = rec->body;
   rec->mass = rb.mass;
   bodies_.push_back(std::move(rec));
+  pending_ = true;
   // Colliders already in the world move onto the new body at the next Sync.
   if (rb.pendingForce_.SqrMagnitude() > 0 || rb.pendingImpulse_.SqrMagnitude() > 0) {
     const Vector2 f = rb.pendingForce_;
@@ -184,6 +185,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
   DestroyBody(**it);
   rb.body_ = nullptr;
   bodies_.erase(it);
+  pending_ = true;
 }
 
 void PhysicsWorld::DestroyBody(BodyRecord& rec) {
@@ -276,6 +278,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   rec->key = Pack(collider.Id());
   colliderIndex_[rec->key] = rec.get();
   colliders_.push_back(std::move(rec));
+  pending_ = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -409,6 +412,7 @@ void PhysicsWorld::SyncCollider(ColliderRecord& rec, Collider& collider) {
 }
 
 void PhysicsWorld::Sync() {
+  pending_ = false;
   for (std::size_t i = 0; i < bodies_.size();) {
     if (!bodies_[i]->ref.Get()) {
       // Died without being disabled (its runtime went away): nothing to tell.

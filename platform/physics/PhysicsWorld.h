@@ -58,6 +58,10 @@ class PhysicsWorld final : public RuntimeSystem {
   // Brings Box2D in line with the components and transforms now. Queries call it first, so that
   // what was added or moved since the last step is found.
   void Sync();
+  // Sync, but only when bodies or colliders were added or removed since the last one.
+  void SyncIfPending() {
+    if (pending_) Sync();
+  }
 
   // ---- for the physics components and queries
   b2World& box2d() { return *world_; }
@@ -114,6 +118,7 @@ class PhysicsWorld final : public RuntimeSystem {
   std::map<PairKey, PairState> pairs_;
   std::deque<Event> events_;
   bool dispatching_ = false;
+  bool pending_ = false;
   PhysicsWorld* previous_ = nullptr;
 };
 

@@ -53,6 +53,8 @@ float Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
+  // Box2D would still turn a body with fixed rotation by a velocity set on it.
+  if (freezeRotation_) degreesPerSecond = 0;
   angularVelocity_ = degreesPerSecond;
   if (body_) body_->SetAngularVelocity(degreesPerSecond * math::kDegToRad);
 }
@@ -63,6 +65,8 @@ void Rigidbody::AddForce(Vector2 force, ForceMode mode) {
     (mode == ForceMode::Force ? pendingForce_ : pendingImpulse_) += force;
     return;
   }
+  // The body's mass must reflect its shapes before a push is turned into motion.
+  if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncIfPending();
   if (mode == ForceMode::Force) {
     body_->ApplyForceToCenter({force.x, force.y}, true);
   } else {
