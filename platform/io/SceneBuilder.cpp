@@ -1,5 +1,7 @@
 #include "platform/io/SceneBuilder.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -215,7 +217,7 @@ void SceneBuilder::ReadPlacement(GameObject& go, const json& node) {
     if (!it->is_string()) {
       Error("expected a layer name");
     } else if (const int layer = Layers::NameToLayer(it->get<std::string>()); layer < 0) {
-      Error("unknown layer \"" + it->get<std::string>() + "\"");
+      Error(fmt::format("unknown layer \"{0}\"", it->get<std::string>()));
     } else {
       go.SetLayer(layer);
     }
@@ -254,7 +256,7 @@ void SceneBuilder::AddComponents(GameObject& go, const json& list) {
   if (!list.is_array()) return Error("expected a list of components");
   for (std::size_t i = 0; i < list.size(); ++i) {
     const json& entry = list[i];
-    FieldScope entryScope(*this, "[" + std::to_string(i) + "]");
+    FieldScope entryScope(*this, fmt::format("[{0}]", i));
     if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
       Error("a component needs a \"type\"");
       continue;

@@ -45,7 +45,10 @@ class JsonRecord {
  private:
   static std::string Excerpt(std::string_view text) {
     constexpr std::size_t kMax = 40;
-    return "\"" + std::string(text.substr(0, kMax)) + (text.size() > kMax ? "...\"" : "\"");
+    std::string excerpt = "\"";
+    excerpt += text.substr(0, kMax);
+    excerpt += text.size() > kMax ? "...\"" : "\"";
+    return excerpt;
   }
 };
 
