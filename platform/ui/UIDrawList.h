@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/UIMesh.h"
+
+namespace platform {
+
+class Canvas;
+class Font;
+class GameObject;
+class Sprite;
+
+// One thing to draw for the interface, in screen pixels (origin bottom-left): either a picture
+// (a mesh with an optional sprite, tinted) or a run of text of one style.
+struct UIDrawItem {
+  Ref<GameObject> source;
+  Color color;
+  // Pictures.
+  UIMesh mesh;
+  std::shared_ptr<const Sprite> sprite;  // null: a plain rectangle of the colour
+  Vector2 pixelSize;                     // of the drawn rectangle, to rasterise the sprite at
+  // Text.
+  bool isText = false;
+  std::string text;
+  const Font* font = nullptr;
+  int pixels = 0;
+  bool bold = false;
+  Vector2 topLeft;  // of the run's line box
+};
+
+// What a canvas draws, in drawing order: layout rows arranged first, then every enabled image
+// and label of its elements, parents before children. Fully transparent things are left out.
+class UIDrawList {
+ public:
+  static std::vector<UIDrawItem> Build(Canvas& canvas);
+};
+
+}  // namespace platform
