@@ -30,7 +30,7 @@ TextLayout Label::LayoutAt(int pixels, Vector2 size) const {
   const Font* f = resolvedFont();
   if (!f) return {};
   TextLayout out =
-      TextLayout::Build(RichText::Parse(text, color, richText), *f, pixels, wordWrap ? size.x : 0);
+      TextLayout::Build(RichText::Parse(text, richText), *f, pixels, wordWrap ? size.x : 0);
   // Alignment moves each line inside the area; the block's top-left stays the reference.
   const float fx = HorizontalFactor(alignment);
   const float dy = (size.y - out.height) * (1 - VerticalFactor(alignment));
@@ -44,7 +44,7 @@ TextLayout Label::LayoutAt(int pixels, Vector2 size) const {
 
 const TextLayout& Label::Layout(Vector2 size) const {
   const Key key{text,     resolvedFont(), fontSize,  minFontSize, maxFontSize, enableAutoSizing,
-                wordWrap, richText,       alignment, color,       size};
+                wordWrap, richText,       alignment, size};
   if (cached_ && key == key_) return layout_;
   key_ = key;
   cached_ = true;

@@ -35,7 +35,8 @@ class Label : public Graphic {
   const Font* resolvedFont() const;
   // The text laid out in an area of `size` reference units (the label's own rectangle when
   // drawn): at the size auto-sizing picks, line positions from the area's top-left corner
-  // moved by alignment. Kept until an input changes.
+  // moved by alignment. Kept until an input other than the colour changes, so that fades
+  // cost no new layout.
   const TextLayout& Layout(Vector2 size) const;
 
  private:
@@ -47,7 +48,6 @@ class Label : public Graphic {
     float fontSize = 0, minFontSize = 0, maxFontSize = 0;
     bool autoSize = false, wrap = false, rich = false;
     UIAlignment alignment = UIAlignment::UpperLeft;
-    Color color;
     Vector2 size;
     bool operator==(const Key&) const = default;
   };

@@ -28,9 +28,9 @@ std::optional<Color> ParseHex(std::string_view hex) {
 
 }  // namespace
 
-std::vector<RichText::Span> RichText::Parse(std::string_view text, Color base, bool markup) {
+std::vector<RichText::Span> RichText::Parse(std::string_view text, bool markup) {
   std::vector<Span> spans;
-  std::vector<Color> colors{base};
+  std::vector<std::optional<Color>> colors{std::nullopt};
   int bold = 0;
   std::string current;
   const auto flush = [&] {
@@ -60,7 +60,7 @@ std::vector<RichText::Span> RichText::Parse(std::string_view text, Color base, b
         colors.pop_back();
       } else if (tag.substr(0, 7) == "color=#" && (color = ParseHex(tag.substr(7)))) {
         flush();
-        colors.push_back(Color{color->r, color->g, color->b, color->a * base.a});
+        colors.push_back(color);
       } else {
         known = false;
       }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ class Font;
 struct TextLayout {
   struct Run {
     std::string text;
-    Color color;
+    std::optional<Color> color;  // see RichText::Span
     bool bold = false;
     float x = 0;
     float width = 0;

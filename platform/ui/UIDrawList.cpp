@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 
 namespace platform {
 namespace {
@@ -30,10 +31,11 @@ void AddLabel(const Label& label, const RectTransform& rect, std::vector<UIDrawI
   const int pixels = std::max(1, static_cast<int>(std::lround(layout.pixels * std::fabs(scale.y))));
   for (const TextLayout::Line& line : layout.lines) {
     for (const TextLayout::Run& run : line.runs) {
-      if (run.color.a <= 0 || run.text.empty()) continue;
+      const Color tint = RichText::Tint(run.color, label.color);
+      if (tint.a <= 0 || run.text.empty()) continue;
       UIDrawItem item;
       item.source = &label.gameObject();
-      item.color = run.color;
+      item.color = tint;
       item.isText = true;
       item.text = run.text;
       item.font = label.resolvedFont();

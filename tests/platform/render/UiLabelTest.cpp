@@ -22,7 +22,6 @@ using ::testing::ElementsAre;
 namespace {
 
 using Span = RichText::Span;
-constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRed{1, 0, 0, 1};
 
 std::vector<std::string> LineTexts(const TextLayout& layout) {
@@ -49,18 +48,22 @@ TEST(UiRichText, SplitsColourAndBoldSpansAndKeepsUnknownTagsAsText) {
     std::vector<Span> spans;
   };
   const std::vector<Case> cases = {
-      {"a<b>b</b>c", true, {{"a", kWhite, false}, {"b", kWhite, true}, {"c", kWhite, false}}},
-      {"<color=#ff0000>red</color> x", true, {{"red", kRed, false}, {" x", kWhite, false}}},
-      {"<color=#FF000080><b>r</b></color>", true, {{"r", {1, 0, 0, 128 / 255.f}, true}}},
-      {"<i>x</i> </b> <color=red>", true, {{"<i>x</i> </b> <color=red>", kWhite, false}}},
-      {"a<b>b", false, {{"a<b>b", kWhite, false}}},
-      {"1 < 2 > 0", true, {{"1 < 2 > 0", kWhite, false}}},
+      {"a<b>b</b>c",
+       true,
+       {{"a", std::nullopt, false}, {"b", std::nullopt, true}, {"c", std::nullopt, false}}},
+      {"<color=#ff0000>red</color> x", true, {{"red", kRed, false}, {" x", std::nullopt, false}}},
+      {"<color=#FF000080><b>r</b></color>", true, {{"r", Color{1, 0, 0, 128 / 255.f}, true}}},
+      {"<i>x</i> </b> <color=red>", true, {{"<i>x</i> </b> <color=red>", std::nullopt, false}}},
+      {"a<b>b", false, {{"a<b>b", std::nullopt, false}}},
+      {"1 < 2 > 0", true, {{"1 < 2 > 0", std::nullopt, false}}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RichText::Parse(c.text, kWhite, c.markup), c.spans) << c.text;
+    EXPECT_EQ(RichText::Parse(c.text, c.markup), c.spans) << c.text;
   }
-  const std::vector<Span> faded = RichText::Parse("<color=#ff0000>r</color>", {1, 1, 1, .5f}, true);
-  EXPECT_FLOAT_EQ(faded.at(0).color.a, .5f) << "the label's own alpha fades tagged text too";
+  const Color faded =
+      RichText::Tint(RichText::Parse("<color=#ff000080>r", true).at(0).color, {0, 1, 0, .5f});
+  EXPECT_EQ(faded, (Color{1, 0, 0, 64 / 255.f})) << "the label's own alpha fades tagged text too";
+  EXPECT_EQ(RichText::Tint(std::nullopt, kRed), kRed);
 }
 
 TEST(UiTextLayout, WrapsAtSpacesBetweenWideCharactersAndAtNewlines) {
@@ -69,7 +72,7 @@ TEST(UiTextLayout, WrapsAtSpacesBetweenWideCharactersAndAtNewlines) {
   ASSERT_TRUE(latin && japanese);
   const float oneTwo = latin->Measure("one two", 20).x;
   const auto layout = [&](const char* text, const Font& f, float width) {
-    return LineTexts(TextLayout::Build(RichText::Parse(text, kWhite, true), f, 20, width));
+    return LineTexts(TextLayout::Build(RichText::Parse(text, true), f, 20, width));
   };
   EXPECT_THAT(layout("one two three", *latin, oneTwo + 1), ElementsAre("one two", "three"));
   EXPECT_THAT(layout("one two three", *latin, 0), ElementsAre("one two three")) << "no wrapping";
@@ -87,8 +90,7 @@ TEST(UiTextLayout, WrapsAtSpacesBetweenWideCharactersAndAtNewlines) {
 TEST(UiTextLayout, RunsSitSideBySideAndLinesStackByLineHeight) {
   const auto font = SystemFont("DejaVu Sans");
   ASSERT_TRUE(font);
-  const TextLayout l =
-      TextLayout::Build(RichText::Parse("ab<b>cd</b>\nx", kWhite, true), *font, 30, 0);
+  const TextLayout l = TextLayout::Build(RichText::Parse("ab<b>cd</b>\nx", true), *font, 30, 0);
   ASSERT_EQ(l.lines.size(), 2u);
   ASSERT_EQ(l.lines[0].runs.size(), 2u);
   const TextLayout::Run& bold = l.lines[0].runs[1];
