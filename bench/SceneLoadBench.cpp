@@ -2,6 +2,7 @@
 // making the objects and components, setting fields, resolving references, and the creation,
 // enable and scene-start callbacks.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -44,8 +45,8 @@ struct Linker : platform::Component {
 
 // 50 roots of 10 objects each (a root and 9 children), 3 components per object.
 std::filesystem::path WriteAssets() {
-  const std::filesystem::path root =
-      std::filesystem::temp_directory_path() / "inkshield-scene-load-bench";
+  const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                     ("inkshield-scene-load-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(root / "scenes");
   std::filesystem::create_directories(root / "settings");
   std::ofstream(root / "settings" / "layers.json") << R"(["Default", "UI", "Bee"])";

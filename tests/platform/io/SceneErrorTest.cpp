@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "tests/platform/io/IoFixture.h"
@@ -8,6 +10,12 @@
 using ::testing::HasSubstr;
 
 namespace {
+
+// A scratch path of this test process, apart from builds that run their tests at the same time.
+std::filesystem::path Scratch(const std::string& name) {
+  return std::filesystem::path(::testing::TempDir()) /
+         ("inkshield-io-" + std::to_string(getpid()) + "-" + name);
+}
 
 struct BadCase {
   const char* what;
@@ -79,8 +87,7 @@ const BadCase kBadScenes[] = {
 class SceneErrors : public iotest::IoFixture {};
 
 TEST_F(SceneErrors, BadFileFailsWithOneLineAndLeavesTheRunningSceneAlone) {
-  const std::filesystem::path folder =
-      std::filesystem::path(::testing::TempDir()) / "inkshield-io-bad";
+  const std::filesystem::path folder = Scratch("bad");
   std::filesystem::create_directories(folder);
   const std::string file = (folder / "bad.json").string();
   ASSERT_TRUE(platform::io::StartScene(rt, "Scenes/menu"));
@@ -104,8 +111,7 @@ TEST_F(SceneErrors, BadFileFailsWithOneLineAndLeavesTheRunningSceneAlone) {
 }
 
 TEST_F(SceneErrors, SeveralErrorsStillMakeOneLine) {
-  const std::filesystem::path file =
-      std::filesystem::path(::testing::TempDir()) / "inkshield-io-many.json";
+  const std::filesystem::path file = Scratch("many.json");
   std::ofstream(file) << R"({"objects": [{"name": "A", "layer": "Lava", "colour": 1}]})";
   platform::log::Capture capture;
   EXPECT_FALSE(platform::io::StartScene(rt, file.string()));
@@ -123,8 +129,7 @@ TEST_F(SceneErrors, UnknownOrMissingScenesFail) {
 }
 
 TEST_F(SceneErrors, InstallRefusesBrokenDataFolders) {
-  const std::filesystem::path root =
-      std::filesystem::path(::testing::TempDir()) / "inkshield-io-assets";
+  const std::filesystem::path root = Scratch("assets");
   struct Case {
     const char* what;
     const char* index;

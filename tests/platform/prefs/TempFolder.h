@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -16,13 +18,16 @@ class TempFolder {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
-    path_ = std::filesystem::path(::testing::TempDir()) / "inkshield-prefs" / name;
+    // The process id keeps builds that run their tests at the same time apart.
+    path_ = std::filesystem::path(::testing::TempDir()) /
+            ("inkshield-prefs-" + std::to_string(getpid())) / name;
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+    std::filesystem::remove(path_.parent_path(), ec);  // only when no other test's folder is left
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
