@@ -149,7 +149,7 @@ TEST_F(InstantiateTest, TemplateFieldIsInstantiatedByAComponent) {
   auto* spawner = spawning->GetComponent<iotest::Spawner>();
   ASSERT_NE(spawner->spawned.Get(), nullptr);
   EXPECT_EQ(spawner->spawned->transform().parent(), &spawning->transform());
-  EXPECT_EQ(spawner->prefab, Load("templates/Bee.json")) << "loaded once and shared";
+  EXPECT_EQ(spawner->blueprint, Load("templates/Bee.json")) << "loaded once and shared";
 }
 
 TEST(TemplateFile, NeedsExactlyOneRootObject) {

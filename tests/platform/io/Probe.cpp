@@ -21,7 +21,7 @@ void Probe::Reflect(platform::TypeBuilder<Probe>& t) {
       .Field("target", &Probe::target)
       .Field("anchor", &Probe::anchor)
       .Field("peer", &Probe::peer)
-      .Field("prefab", &Probe::prefab)
+      .Field("blueprint", &Probe::blueprint)
       .Field("onHit", &Probe::onHit);
   t.Method("Hit", &Probe::Hit);
 }
@@ -44,7 +44,7 @@ void Probe::OnSceneStart() {
 }
 
 void Spawner::OnSceneStart() {
-  if (prefab) spawned = platform::Instantiate(*prefab, &transform());
+  if (blueprint) spawned = platform::Instantiate(*blueprint, &transform());
 }
 
 }  // namespace iotest

@@ -35,7 +35,7 @@ class Probe : public platform::Component {
   platform::Ref<platform::GameObject> target;
   platform::Ref<platform::Transform> anchor;
   platform::Ref<Probe> peer;
-  std::shared_ptr<const platform::Template> prefab;
+  std::shared_ptr<const platform::Template> blueprint;
   platform::SceneEvent<> onHit;
   int hits = 0;
 
@@ -50,9 +50,9 @@ class Probe : public platform::Component {
 // Instantiates its template under itself when its scene starts.
 class Spawner : public platform::Component {
  public:
-  std::shared_ptr<const platform::Template> prefab;
+  std::shared_ptr<const platform::Template> blueprint;
   platform::Ref<platform::GameObject> spawned;
-  static void Reflect(platform::TypeBuilder<Spawner>& t) { t.Field("prefab", &Spawner::prefab); }
+  static void Reflect(platform::TypeBuilder<Spawner>& t) { t.Field("blueprint", &Spawner::blueprint); }
   void OnSceneStart() override;
 };
 

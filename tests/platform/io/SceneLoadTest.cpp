@@ -54,8 +54,8 @@ TEST_F(SceneLoad, SetsEveryKindOfFieldAndResolvesReferences) {
   EXPECT_EQ(p.target.Get(), scene().Find("Level/Nest"));
   EXPECT_EQ(p.anchor.Get(), &scene().Find("Canvas/Panel")->transform());
   EXPECT_EQ(p.peer.Get(), &On("Level/Nest"));
-  ASSERT_NE(p.prefab, nullptr);
-  EXPECT_EQ(p.prefab->rootName(), "Bee");
+  ASSERT_NE(p.blueprint, nullptr);
+  EXPECT_EQ(p.blueprint->rootName(), "Bee");
 
   p.onHit.Invoke();
   EXPECT_EQ(On("Level/Nest").hits, 1) << "the binding calls the method on the target";
