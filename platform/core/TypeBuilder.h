@@ -91,3 +91,6 @@ class TypeBuilder {
 };
 
 }  // namespace platform
+
+// The value readers that Field uses, so that including this header is enough to declare fields.
+#include "platform/core/FieldCodec.h"  // IWYU pragma: export
