@@ -627,19 +627,29 @@ Bounds PhysicsWorld::ColliderBounds(const Collider& collider) {
   Sync();
   const auto* fixtures = FixturesOf(collider);
   if (!fixtures || fixtures->empty()) return {};
-  b2AABB box;
-  bool first = true;
+  // From the outlines themselves: Box2D's boxes include its polygon skin.
+  Vector2 lo{1e30f, 1e30f};
+  Vector2 hi{-1e30f, -1e30f};
+  auto add = [&](b2Vec2 p, float r) {
+    lo = {std::min(lo.x, p.x - r), std::min(lo.y, p.y - r)};
+    hi = {std::max(hi.x, p.x + r), std::max(hi.y, p.y + r)};
+  };
   for (const b2Fixture* f : *fixtures) {
-    b2AABB a;
-    f->GetShape()->ComputeAABB(&a, f->GetBody()->GetTransform(), 0);
-    if (first) {
-      box = a;
-      first = false;
-    } else {
-      box.Combine(a);
+    const b2Transform& xf = f->GetBody()->GetTransform();
+    const b2Shape* shape = f->GetShape();
+    if (shape->GetType() == b2Shape::e_circle) {
+      const auto* c = static_cast<const b2CircleShape*>(shape);
+      add(b2Mul(xf, c->m_p), c->m_radius);
+    } else if (shape->GetType() == b2Shape::e_polygon) {
+      const auto* p = static_cast<const b2PolygonShape*>(shape);
+      for (int i = 0; i < p->m_count; ++i) add(b2Mul(xf, p->m_vertices[i]), 0);
+    } else if (shape->GetType() == b2Shape::e_edge) {
+      const auto* e = static_cast<const b2EdgeShape*>(shape);
+      add(b2Mul(xf, e->m_vertex1), 0);
+      add(b2Mul(xf, e->m_vertex2), 0);
     }
   }
-  return {{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}};
+  return {lo, hi};
 }
 
 bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) {

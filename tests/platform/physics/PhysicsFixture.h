@@ -12,6 +12,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/CollisionMatrix.h"
+#include "platform/physics/EdgeCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/physics/Rigidbody.h"

@@ -162,8 +162,9 @@ TEST_F(QueryTest, CollidersAddedOrMovedThisFrameAreFoundAtOnce) {
   EXPECT_EQ(NameOf(Physics::OverlapPoint({0, 10})), "none");
   EXPECT_EQ(NameOf(Physics::OverlapPoint({0, 12})), "late");
   const platform::Bounds b = box->bounds();
-  EXPECT_NEAR(b.min.x, -1, 0.02f);
-  EXPECT_NEAR(b.max.y, 1, 0.02f);
+  EXPECT_NEAR(b.min.x, -1, 1e-5f);
+  EXPECT_NEAR(b.max.y, 1, 1e-5f);
+  EXPECT_NEAR(circle->bounds().max.x, 6, 1e-5f);
 }
 
 }  // namespace
