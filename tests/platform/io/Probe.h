@@ -52,7 +52,9 @@ class Spawner : public platform::Component {
  public:
   std::shared_ptr<const platform::Template> blueprint;
   platform::Ref<platform::GameObject> spawned;
-  static void Reflect(platform::TypeBuilder<Spawner>& t) { t.Field("blueprint", &Spawner::blueprint); }
+  static void Reflect(platform::TypeBuilder<Spawner>& t) {
+    t.Field("blueprint", &Spawner::blueprint);
+  }
   void OnSceneStart() override;
 };
 
