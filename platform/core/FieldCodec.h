@@ -1,7 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <array>
 #include <memory>
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -111,7 +113,7 @@ struct FieldCodec<std::vector<T>> {
     out.clear();
     out.resize(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
-      FieldScope scope(ctx, "[" + std::to_string(i) + "]");
+      FieldScope scope(ctx, fmt::format("[{0}]", i));
       FieldCodec<T>::Read(out[i], v[i], ctx);
     }
   }

@@ -72,7 +72,7 @@ struct FieldCodec<SceneEvent<Args...>> {
   static void Read(SceneEvent<Args...>& out, const nlohmann::json& v, LoadContext& ctx) {
     if (!v.is_array()) return ctx.Error("expected a list of bindings");
     for (std::size_t i = 0; i < v.size(); ++i) {
-      FieldScope scope(ctx, "[" + std::to_string(i) + "]");
+      FieldScope scope(ctx, fmt::format("[{0}]", i));
       const nlohmann::json& b = v[i];
       if (!b.is_object() || !b.contains("target") || !b.contains("component") ||
           !b.contains("method") || !b["component"].is_string() || !b["method"].is_string()) {
