@@ -1,0 +1,165 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Screen.h"
+#include "platform/render/TextureCache.h"
+
+namespace platform {
+namespace {
+
+Renderer*& CurrentRenderer() {
+  static Renderer* current = nullptr;
+  return current;
+}
+
+Uint8 Channel(float v) {
+  return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.f));
+}
+
+SDL_Color ToSdl(Color c) {
+  return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+}  // namespace
+
+Renderer::Renderer(const RendererOptions& options) : previous_(CurrentRenderer()) {
+  CurrentRenderer() = this;
+  if (options.headless) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+      log::Error("Video was started before the headless renderer; its driver is kept");
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log::Error("Cannot start video: {0}", SDL_GetError());
+    return;
+  }
+  videoStarted_ = true;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    log::Error("Cannot open a window: {0}", SDL_GetError());
+    return;
+  }
+  const bool software = options.headless || options.softwareRenderer;
+  if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    log::Error("Cannot make a renderer: {0}", SDL_GetError());
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  textures_ = std::make_shared<TextureCache>(renderer_);
+  if (Runtime::HasCurrent()) {
+    std::weak_ptr<TextureCache> cache = textures_;
+    Runtime::Current().AddCleanupHook([cache] {
+      if (auto c = cache.lock()) c->Clear();
+    });
+  }
+  UpdateScreenSize();
+}
+
+Renderer::~Renderer() {
+  textures_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (CurrentRenderer() == this) CurrentRenderer() = previous_;
+}
+
+Renderer* Renderer::Current() {
+  return CurrentRenderer();
+}
+
+void Renderer::UpdateScreenSize() {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  Screen::SetSize(w, h);
+  outputHeight_ = Screen::height();
+}
+
+void Renderer::Render() {
+  if (!ok()) return;
+  DrawFrame();
+  SDL_RenderPresent(renderer_);
+  textures_->EndFrame();
+}
+
+void Renderer::DrawFrame() {
+  if (!ok()) return;
+  UpdateScreenSize();
+  camera_ = Camera::main();
+  const Color clear = camera_ ? camera_->backgroundColor : Color{0, 0, 0, 1};
+  const SDL_Color c = ToSdl(clear);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  SDL_RenderClear(renderer_);
+  if (camera_) DrawPassOf(DrawPass::World);
+  camera_ = nullptr;
+  DrawPassOf(DrawPass::Overlay);
+}
+
+void Renderer::DrawPassOf(DrawPass pass) {
+  for (Drawable* d : Drawable::InDrawOrder(pass)) d->Draw(*this);
+}
+
+PixelImage Renderer::Capture() {
+  if (!ok()) return {};
+  DrawFrame();
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  std::vector<uint8_t> bytes(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, bytes.data(), w * 4) != 0) {
+    log::Error("Cannot read the drawn picture: {0}", SDL_GetError());
+    return {};
+  }
+  return PixelImage(w, h, std::move(bytes));
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
+  const PixelImage image = Capture();
+  return image.SavePng(file);
+}
+
+Vector2 Renderer::WorldToScreen(Vector3 world) const {
+  if (!camera_) return world.xy();
+  return camera_->WorldToScreenPoint(world).xy();
+}
+
+SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int pixelWidth, int pixelHeight) {
+  return ok() ? textures_->Get(sprite, pixelWidth, pixelHeight) : nullptr;
+}
+
+void Renderer::DrawGeometry(SDL_Texture* texture, const std::vector<ScreenVertex>& vertices,
+                            const std::vector<int>& indices) {
+  if (!ok() || vertices.empty() || indices.empty()) return;
+  std::vector<SDL_Vertex> sdlVertices;
+  sdlVertices.reserve(vertices.size());
+  const float height = static_cast<float>(outputHeight_);
+  for (const ScreenVertex& v : vertices) {
+    sdlVertices.push_back(
+        {{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+  }
+  SDL_RenderGeometry(renderer_, texture, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, Vector2 bottomLeft, Vector2 size, Color tint) {
+  const Vector2 tr = bottomLeft + size;
+  DrawGeometry(texture,
+               {{bottomLeft, tint, {0, 1}},
+                {{tr.x, bottomLeft.y}, tint, {1, 1}},
+                {tr, tint, {1, 0}},
+                {{bottomLeft.x, tr.y}, tint, {0, 0}}},
+               {0, 1, 2, 0, 2, 3});
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/PixelImage.h"
+#include "platform/render/RendererOptions.h"
+#include "platform/render/ScreenVertex.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class Camera;
+class Sprite;
+class TextureCache;
+
+// Draws the frame: a RuntimeSystem whose Render hook clears the target with the main camera's
+// background colour, draws every shown world Drawable through Camera::main() (by drawOrder, then
+// creation order), then every shown overlay Drawable in screen space, and presents. With no
+// camera the world pass is skipped and the target is cleared black.
+//
+// Screen space, for everything below: pixels with the origin at the bottom-left corner, as
+// Screen, Camera and input use them. The newest live Renderer is Renderer::Current().
+//
+// For other modules (interface canvases, text): inside Draw, use sdl() for SDL calls of your own
+// (text textures made with SDL_CreateTextureFromSurface, say), SpriteTexture for a sprite's
+// picture at a pixel size, and DrawGeometry / DrawTexture to draw in screen space.
+//
+// Sprite textures are released on Runtime::RequestMemoryCleanup of the runtime that was current
+// when the Renderer was made.
+class Renderer : public RuntimeSystem {
+ public:
+  explicit Renderer(const RendererOptions& options = {});
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The newest live Renderer, or null.
+  static Renderer* Current();
+
+  // False when SDL could not open the window or the renderer (logged); nothing is drawn then.
+  bool ok() const { return renderer_ != nullptr; }
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* sdl() const { return renderer_; }
+
+  // Draws the frame and presents it.
+  void Render() override;
+  // Draws the frame into the back buffer without presenting it.
+  void DrawFrame();
+  // Draws the current state and reads it back (empty when not ok()).
+  PixelImage Capture();
+  // Draws the current state and writes it as a PNG; false (logged) when it cannot.
+  bool SaveScreenshot(const std::filesystem::path& file);
+
+  // ---- for drawables, while drawing
+  // The camera of the world pass (null in the overlay pass or when there is none).
+  const Camera* camera() const { return camera_; }
+  // A world point through the camera to screen pixels (unchanged x, y without a camera).
+  Vector2 WorldToScreen(Vector3 world) const;
+  // The sprite's texture for drawing it about pixelWidth x pixelHeight; null if it cannot be
+  // drawn. Valid during this frame.
+  SDL_Texture* SpriteTexture(const Sprite& sprite, int pixelWidth, int pixelHeight);
+  // Triangles in screen space; `texture` may be null (plain colours).
+  void DrawGeometry(SDL_Texture* texture, const std::vector<ScreenVertex>& vertices,
+                    const std::vector<int>& indices);
+  // An axis-aligned picture over the screen rectangle from `bottomLeft`, `size` pixels large.
+  void DrawTexture(SDL_Texture* texture, Vector2 bottomLeft, Vector2 size, Color tint = {});
+
+  TextureCache& textures() { return *textures_; }
+
+ private:
+  void UpdateScreenSize();
+  void DrawPassOf(DrawPass pass);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::shared_ptr<TextureCache> textures_;
+  const Camera* camera_ = nullptr;
+  bool videoStarted_ = false;
+  Renderer* previous_ = nullptr;
+  int outputHeight_ = 0;
+};
+
+}  // namespace platform

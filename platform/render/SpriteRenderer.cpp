@@ -1,0 +1,47 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+
+namespace platform {
+
+void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
+  t.Field("sprite", &SpriteRenderer::sprite);
+  t.Field("color", &SpriteRenderer::color);
+  t.Field("flipX", &SpriteRenderer::flipX);
+  t.Field("flipY", &SpriteRenderer::flipY);
+  t.Field("sortingOrder", &SpriteRenderer::sortingOrder);
+}
+
+void SpriteRenderer::Draw(Renderer& renderer) {
+  if (!sprite || color.a <= 0) return;
+  const Vector2 half = sprite->size() * 0.5f;
+  const Transform& t = transform();
+  const Vector2 corners[4] = {
+      renderer.WorldToScreen(t.TransformPoint({-half.x, -half.y, 0})),
+      renderer.WorldToScreen(t.TransformPoint({half.x, -half.y, 0})),
+      renderer.WorldToScreen(t.TransformPoint({half.x, half.y, 0})),
+      renderer.WorldToScreen(t.TransformPoint({-half.x, half.y, 0})),
+  };
+  const float width = Vector2::Distance(corners[0], corners[1]);
+  const float height = Vector2::Distance(corners[0], corners[3]);
+  if (width < 0.5f && height < 0.5f) return;
+  SDL_Texture* texture = renderer.SpriteTexture(*sprite, static_cast<int>(std::ceil(width)),
+                                                static_cast<int>(std::ceil(height)));
+  if (!texture) return;
+  const float u0 = flipX ? 1.f : 0.f;
+  const float u1 = 1.f - u0;
+  const float vBottom = flipY ? 0.f : 1.f;
+  const float vTop = 1.f - vBottom;
+  renderer.DrawGeometry(texture,
+                        {{corners[0], color, {u0, vBottom}},
+                         {corners[1], color, {u1, vBottom}},
+                         {corners[2], color, {u1, vTop}},
+                         {corners[3], color, {u0, vTop}}},
+                        {0, 1, 2, 0, 2, 3});
+}
+
+}  // namespace platform
