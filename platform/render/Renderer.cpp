@@ -49,6 +49,9 @@ Renderer::Renderer(const RendererOptions& options) : previous_(CurrentRenderer()
     return;
   }
   const bool software = options.headless || options.softwareRenderer;
+  // Else SDL tries a GL renderer behind the window's own surface (loading GL drivers whose
+  // pixels differ from machine to machine, and which never unload cleanly).
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {

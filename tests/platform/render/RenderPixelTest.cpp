@@ -1,0 +1,226 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/render/Drawable.h"
+#include "platform/render/Gradient.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/TextureCache.h"
+#include "tests/platform/render/RenderTestScene.h"
+
+namespace {
+
+using platform::PixelImage;
+using Rgba = platform::PixelImage::Rgba;
+
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+class RenderPixelTest : public rendertest::RenderScene {};
+
+TEST_F(RenderPixelTest, ClearsWithTheMainCameraBackground) {
+  camera->backgroundColor = {0, 0, 1, 1};
+  Draw();
+  EXPECT_EQ(image.width(), 540);
+  EXPECT_EQ(image.height(), 960);
+  EXPECT_EQ(platform::Screen::width(), 540);
+  EXPECT_EQ(image.At(0, 0), kBlue);
+  EXPECT_EQ(image.At(539, 959), kBlue);
+}
+
+TEST_F(RenderPixelTest, SpritesLandWhereTheCameraSeesThem) {
+  struct Case {
+    std::string name;
+    platform::Vector3 position;
+    float rotation;
+    platform::Vector3 scale;
+    std::vector<platform::Vector2> inside;
+    std::vector<platform::Vector2> outside;
+  };
+  // A 1 x 1 unit square; probes a little in from and beyond its edges.
+  const std::vector<Case> cases = {
+      {"at the origin",
+       {0, 0, 0},
+       0,
+       {1, 1, 1},
+       {{0, 0}, {0.45f, 0.45f}, {-0.45f, -0.45f}},
+       {{0.55f, 0}, {0, -0.55f}}},
+      {"moved", {-1, 2, 0}, 0, {1, 1, 1}, {{-1, 2}, {-1.45f, 2.45f}}, {{-0.45f, 2}, {0, 0}}},
+      {"scaled", {1, -1, 0}, 0, {2, 0.5f, 1}, {{1.95f, -1}, {0.05f, -1}}, {{1, -0.7f}}},
+      {"turned", {0, 0, 0}, 45, {1, 1, 1}, {{0, 0.65f}, {0.65f, 0}}, {{0.45f, 0.45f}}},
+  };
+  for (const Case& c : cases) {
+    auto& s = AddSprite(rendertest::Square("#ff0000"), c.position);
+    s.transform().SetRotation(c.rotation);
+    s.transform().SetLocalScale(c.scale);
+    Draw();
+    for (auto p : c.inside) EXPECT_EQ(At(p.x, p.y), kRed) << c.name << " " << p.x << "," << p.y;
+    for (auto p : c.outside) EXPECT_EQ(At(p.x, p.y), kBlack) << c.name << " " << p.x << "," << p.y;
+    s.gameObject().SetActive(false);
+  }
+}
+
+TEST_F(RenderPixelTest, SortingOrderThenCreationOrderDecidesWhatIsOnTop) {
+  struct Case {
+    int first;
+    int second;
+    Rgba top;
+  };
+  const std::vector<Case> cases = {{0, 0, kGreen}, {1, 0, kRed}, {-3, -2, kGreen}, {5, 4, kRed}};
+  for (const Case& c : cases) {
+    auto& a = AddSprite(rendertest::Square("#ff0000"), {0, 0, 0}, c.first);
+    auto& b = AddSprite(rendertest::Square("#00ff00"), {0.5f, 0, 0}, c.second);
+    Draw();
+    EXPECT_EQ(At(0.25f, 0), c.top) << c.first << " vs " << c.second;
+    EXPECT_EQ(At(-0.25f, 0), kRed);
+    EXPECT_EQ(At(0.75f, 0), kGreen);
+    a.gameObject().SetActive(false);
+    b.gameObject().SetActive(false);
+  }
+}
+
+TEST_F(RenderPixelTest, TintAlphaAndFlipsShowInThePixels) {
+  camera->backgroundColor = {0, 0, 1, 1};
+  auto& tinted = AddSprite(rendertest::Square("#ffffff"), {-1, 0, 0});
+  tinted.color = {1, 1, 0, 0.5f};
+  auto& flipped = AddSprite(rendertest::HalfAndHalf(), {1, 2, 0});
+  flipped.flipX = true;
+  AddSprite(rendertest::HalfAndHalf(), {1, -2, 0});
+  auto& hidden = AddSprite(rendertest::Square("#ffffff"), {-1, 3, 0});
+  hidden.color.a = 0;
+  Draw();
+  const Rgba mix = At(-1, 0);
+  EXPECT_NEAR(mix.r, 128, 2);
+  EXPECT_NEAR(mix.g, 128, 2);
+  EXPECT_NEAR(mix.b, 127, 2);
+  EXPECT_EQ(At(0.5f, 2), kGreen);
+  EXPECT_EQ(At(1.5f, 2), kRed);
+  EXPECT_EQ(At(0.5f, -2), kRed);
+  EXPECT_EQ(At(1.5f, -2), kGreen);
+  EXPECT_EQ(At(-1, 3), (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(RenderPixelTest, OnlyLiveRenderersAreDrawn) {
+  auto& off = AddSprite(rendertest::Square("#ff0000"), {-1, 0, 0});
+  off.SetEnabled(false);
+  auto& inactive = AddSprite(rendertest::Square("#ff0000"), {1, 0, 0});
+  inactive.gameObject().SetActive(false);
+  auto& destroyed = AddSprite(rendertest::Square("#ff0000"), {0, 2, 0});
+  rt.Destroy(destroyed.gameObject());
+  rt.Frame(1.0 / 60);
+  Draw();
+  EXPECT_EQ(At(-1, 0), kBlack);
+  EXPECT_EQ(At(1, 0), kBlack);
+  EXPECT_EQ(At(0, 2), kBlack);
+  off.SetEnabled(true);
+  Draw();
+  EXPECT_EQ(At(-1, 0), kRed);
+}
+
+TEST_F(RenderPixelTest, LineIsDrawnAtItsWidthWithItsGradient) {
+  platform::GameObject& go = rt.activeScene().CreateObject("line");
+  go.transform().SetPosition({0, -2, 0});
+  auto& line = go.AddComponent<platform::LineRenderer>();
+  line.SetPositions({{-2, 0, 0}, {2, 0, 0}});
+  line.startWidth = line.endWidth = 0.5f;
+  line.colorGradient = platform::Gradient({1, 0, 0, 1}, {0, 0, 1, 1});
+  Draw();
+  const Rgba start = At(-1.95f, -2);
+  EXPECT_GE(start.r, 250);
+  EXPECT_LE(start.b, 5);
+  const Rgba middle = At(0, -2.2f);
+  EXPECT_NEAR(middle.r, 128, 2);
+  EXPECT_NEAR(middle.b, 128, 2);
+  EXPECT_EQ(At(0, -2.3f), kBlack);
+  EXPECT_EQ(At(0, -1.7f), kBlack);
+  EXPECT_EQ(At(2.05f, -2), kBlack);
+}
+
+// An overlay that fills a screen rectangle, as an interface canvas would.
+class Panel : public platform::Drawable {
+ public:
+  platform::DrawPass drawPass() const override { return platform::DrawPass::Overlay; }
+  int drawOrder() const override { return -100; }
+  void Draw(platform::Renderer& r) override {
+    sawCamera = r.camera() != nullptr;
+    r.DrawTexture(nullptr, {0, 0}, {100, 50}, {0, 1, 0, 1});
+  }
+  bool sawCamera = true;
+};
+
+TEST_F(RenderPixelTest, OverlaysDrawInScreenSpaceOverTheWorld) {
+  AddSprite(rendertest::Square("#ff0000", 2000), {0, 0, 0}, 100);
+  Panel panel;
+  panel.ShowDrawable();
+  Draw();
+  EXPECT_EQ(image.At(5, 5), kGreen);
+  EXPECT_EQ(image.At(99, 49), kGreen);
+  EXPECT_EQ(image.At(101, 5), kRed);
+  EXPECT_EQ(image.At(5, 51), kRed);
+  EXPECT_FALSE(panel.sawCamera);
+}
+
+TEST_F(RenderPixelTest, WithoutACameraOnlyOverlaysAreDrawnOnBlack) {
+  camera->backgroundColor = {1, 1, 1, 1};
+  AddSprite(rendertest::Square("#ff0000", 2000), {0, 0, 0});
+  cameraObject->SetActive(false);
+  Panel panel;
+  panel.ShowDrawable();
+  Draw();
+  EXPECT_EQ(image.At(300, 300), kBlack);
+  EXPECT_EQ(image.At(5, 5), kGreen);
+}
+
+TEST_F(RenderPixelTest, ScreenshotIsAPngOfTheFrame) {
+  AddSprite(rendertest::Square("#ff0000"), {-1, 2, 0});
+  rt.Frame(1.0 / 60);
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("render_shot_" + std::to_string(getpid()) + ".png");
+  ASSERT_TRUE(renderer.SaveScreenshot(file));
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  ASSERT_NE(rgba, nullptr);
+  EXPECT_EQ(rgba->w, 540);
+  EXPECT_EQ(rgba->h, 960);
+  const auto* px = static_cast<const Uint8*>(rgba->pixels);
+  // World (-1, 2) is pixel (174, 672) from the bottom, row 960 - 1 - 672 from the top.
+  const Uint8* p = px + (960 - 1 - 672) * rgba->pitch + 174 * 4;
+  EXPECT_EQ((Rgba{p[0], p[1], p[2], p[3]}), kRed);
+  const Uint8* corner = px;
+  EXPECT_EQ((Rgba{corner[0], corner[1], corner[2], corner[3]}), kBlack);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(loaded);
+  std::filesystem::remove(file);
+  EXPECT_FALSE(renderer.SaveScreenshot("/nonexistent-dir/shot.png"));
+}
+
+TEST_F(RenderPixelTest, MemoryCleanupReleasesSpriteTextures) {
+  AddSprite(rendertest::Square("#ff0000"), {0, 0, 0});
+  rt.Frame(1.0 / 60);
+  EXPECT_EQ(renderer.textures().size(), 1u);
+  rt.RequestMemoryCleanup();
+  EXPECT_EQ(renderer.textures().size(), 0u);
+  Draw();
+  EXPECT_EQ(At(0, 0), kRed);
+}
+
+TEST_F(RenderPixelTest, SpritesGrowingOverFramesReuseAFewTextures) {
+  auto& s = AddSprite(rendertest::Square("#ff0000"), {0, 0, 0});
+  for (int i = 1; i <= 100; ++i) {
+    s.transform().SetLocalScale({0.02f * static_cast<float>(i), 0.02f * static_cast<float>(i), 1});
+    rt.Frame(1.0 / 60);
+  }
+  // 0.02 .. 2 is a factor of 100, about 6.6 octaves: some 27 quarter-octave steps.
+  EXPECT_LE(renderer.textures().size(), 28u);
+  EXPECT_GE(renderer.textures().size(), 20u);
+}
+
+}  // namespace
