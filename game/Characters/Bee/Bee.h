@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/Characters/Bee/BeeAction.h"
+#include "game/Characters/Capybara.h"
+#include "platform/core/Reflect.h"
+
+namespace Characters::Bee {
+
+// A bee: its state and the capybara it is after. This form holds what the level controller reads;
+// flight, attack and removal come with the full bee.
+class Bee : public platform::Component {
+ public:
+  BeeAction currentAction = BeeAction::Search;
+
+  // The target; null when there is none or its capybara no longer exists.
+  Capybara* Target() const { return target.Get(); }
+  void SetTarget(Capybara* capybara) { target = capybara; }
+
+  // The distance to the target in x and y only; 5 when there is no target.
+  float Distance() const;
+
+  static void Reflect(platform::TypeBuilder<Bee>& t);
+
+ private:
+  platform::Ref<Capybara> target;
+};
+
+}  // namespace Characters::Bee

@@ -1,0 +1,18 @@
+#include "game/Engine/EngineTypes.h"
+
+#include "game/Engine/GameEngine.h"
+#include "game/Engine/SoundManager.h"
+#include "game/Engine/TimeCounter.h"
+#include "game/Engine/Wood.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Engine {
+
+void RegisterEngineTypes() {
+  platform::TypeRegistry::Register<GameEngine>("GameEngine");
+  platform::TypeRegistry::Register<TimeCounter>("TimeCounter");
+  platform::TypeRegistry::Register<SoundManager>("SoundManager");
+  platform::TypeRegistry::Register<Wood>("Wood");
+}
+
+}  // namespace Engine
