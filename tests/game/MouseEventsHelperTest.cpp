@@ -10,6 +10,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -33,7 +34,7 @@ struct Screen {
 
   Screen() {
     platform::Layers::SetNames({"Default", "", "Water", "", "", "UI"});
-    platform::Canvas::SetScreenSize({1080, 1920});
+    platform::Screen::SetSize(1080, 1920);
     canvas.AddComponent<platform::RectTransform>();
     canvas.AddComponent<platform::Canvas>();
     input.SetPollSdl(false);
