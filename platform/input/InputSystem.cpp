@@ -6,6 +6,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 
 namespace platform {
 namespace {
@@ -15,41 +17,40 @@ InputSystem*& CurrentSystem() {
   return current;
 }
 
-// The pixel size of what is drawn in a window, which is what screen positions are measured in.
-Vector2 OutputSize(SDL_Window* window, int& windowW, int& windowH) {
-  SDL_GetWindowSize(window, &windowW, &windowH);
-  int w = windowW;
-  int h = windowH;
-  if (SDL_Renderer* r = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(r, &w, &h);
-  return {static_cast<float>(w), static_cast<float>(h)};
-}
+// A window's size in its own coordinates (points) and in drawn pixels, which is what screen
+// positions are measured in. Events that name no window known to SDL (a test's, or one that
+// has just closed) are taken to be measured on the screen itself.
+struct WindowScale {
+  Vector2 points;
+  Vector2 pixels;
+};
 
-SDL_Window* WindowOf(uint32_t id) {
-  SDL_Window* w = id ? SDL_GetWindowFromID(id) : nullptr;
-  return w ? w : SDL_GetMouseFocus();
+WindowScale ScaleOf(uint32_t windowId) {
+  const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
+  if (!window) return {screen, screen};
+  int ww = 0;
+  int wh = 0;
+  SDL_GetWindowSize(window, &ww, &wh);
+  int pw = ww;
+  int ph = wh;
+  if (SDL_Renderer* r = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(r, &pw, &ph);
+  if (ww <= 0 || wh <= 0) return {screen, screen};
+  return {{static_cast<float>(ww), static_cast<float>(wh)},
+          {static_cast<float>(pw), static_cast<float>(ph)}};
 }
 
 // Window coordinates (points, origin top-left) to screen pixels (origin bottom-left).
-std::optional<Vector2> FromWindow(uint32_t windowId, int x, int y) {
-  SDL_Window* window = WindowOf(windowId);
-  if (!window) return std::nullopt;
-  int ww = 0;
-  int wh = 0;
-  const Vector2 out = OutputSize(window, ww, wh);
-  if (ww <= 0 || wh <= 0) return std::nullopt;
-  const float sx = out.x / static_cast<float>(ww);
-  const float sy = out.y / static_cast<float>(wh);
-  return Vector2{static_cast<float>(x) * sx, out.y - static_cast<float>(y) * sy};
+Vector2 FromWindow(uint32_t windowId, int x, int y) {
+  const WindowScale s = ScaleOf(windowId);
+  return {static_cast<float>(x) * s.pixels.x / s.points.x,
+          s.pixels.y - static_cast<float>(y) * s.pixels.y / s.points.y};
 }
 
 // Finger coordinates (0..1 of the window, origin top-left) to screen pixels.
-std::optional<Vector2> FromFinger(uint32_t windowId, float x, float y) {
-  SDL_Window* window = WindowOf(windowId);
-  if (!window) return std::nullopt;
-  int ww = 0;
-  int wh = 0;
-  const Vector2 out = OutputSize(window, ww, wh);
-  return Vector2{x * out.x, (1 - y) * out.y};
+Vector2 FromFinger(uint32_t windowId, float x, float y) {
+  const WindowScale s = ScaleOf(windowId);
+  return {x * s.pixels.x, (1 - y) * s.pixels.y};
 }
 
 }  // namespace
@@ -121,29 +122,24 @@ void InputSystem::PollSdl() {
       case SDL_MOUSEBUTTONUP:
         // Touch screens also report each finger as a mouse; the finger events stand for it.
         if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
-        if (auto p = FromWindow(ev.button.windowID, ev.button.x, ev.button.y)) {
-          Inject(
-              {ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
-               PointerEvent::kMouse, *p});
-        }
+        Inject({ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                PointerEvent::kMouse, FromWindow(ev.button.windowID, ev.button.x, ev.button.y)});
         break;
       case SDL_MOUSEMOTION:
         if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
-        if (auto p = FromWindow(ev.motion.windowID, ev.motion.x, ev.motion.y)) {
-          Inject({PointerEvent::Kind::Move, PointerEvent::kMouse, *p});
-        }
+        Inject({PointerEvent::Kind::Move, PointerEvent::kMouse,
+                FromWindow(ev.motion.windowID, ev.motion.x, ev.motion.y)});
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        const auto p = FromFinger(ev.tfinger.windowID, ev.tfinger.x, ev.tfinger.y);
-        if (!p) break;
+        const Vector2 p = FromFinger(ev.tfinger.windowID, ev.tfinger.x, ev.tfinger.y);
         const PointerEvent::Kind kind = ev.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                                         : ev.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                                   : PointerEvent::Kind::Move;
-        // Finger numbers are kept apart from the scripted fingers, which count from 0.
-        Inject(
-            {kind, ev.tfinger.fingerId < 0 ? ev.tfinger.fingerId : -2 - ev.tfinger.fingerId, *p});
+        // Device fingers take the sources below the mouse's, apart from the scripted fingers
+        // (0 and up).
+        Inject({kind, -2 - (static_cast<int64_t>(ev.tfinger.fingerId) & INT64_MAX), p});
         break;
       }
       default:
@@ -152,9 +148,13 @@ void InputSystem::PollSdl() {
   }
 }
 
-std::optional<Vector2> InputSystem::MainCameraWorldToScreen(Vector2) {
-  log::Error("The scripted stroke has no main camera to place its points");
-  return std::nullopt;
+std::optional<Vector2> InputSystem::MainCameraWorldToScreen(Vector2 world) {
+  const Camera* camera = Camera::main();
+  if (!camera) {
+    log::Error("The scripted stroke has no main camera to place its points");
+    return std::nullopt;
+  }
+  return camera->WorldToScreenPoint(world).xy();
 }
 
 void InputSystem::PlayStroke() {

@@ -5,15 +5,13 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/HorizontalLayout.h"
+#include "platform/ui/UIDrawList.h"
+#include "platform/ui/UIPainter.h"
 
 namespace platform {
 namespace {
-
-Vector2& ScreenPixels() {
-  static Vector2 size{1080, 1920};
-  return size;
-}
 
 void Collect(GameObject& go, bool isRoot, std::vector<GameObject*>& out) {
   if (!go.activeInHierarchy()) return;
@@ -39,11 +37,7 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
 }
 
 Vector2 Canvas::screenSize() {
-  return ScreenPixels();
-}
-
-void Canvas::SetScreenSize(Vector2 pixels) {
-  ScreenPixels() = pixels;
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 float Canvas::scaleFactor() const {
@@ -83,10 +77,16 @@ std::vector<Canvas*> Canvas::AllInDrawOrder() {
   Runtime& rt = Runtime::Current();
   CollectCanvases(rt.activeScene(), out);
   CollectCanvases(rt.persistentScene(), out);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
+  // The Renderer's overlay order: by sortingOrder, then by creation.
+  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->creationSerial() < b->creationSerial();
   });
   return out;
+}
+
+void Canvas::Draw(Renderer& renderer) {
+  UIPainter::Paint(renderer, UIDrawList::Build(*this));
 }
 
 }  // namespace platform

@@ -5,32 +5,32 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/TypeBuilder.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
 class GameObject;
 
-// The root of a screen-space interface, drawn over the world. Its object also carries a
-// RectTransform, whose rectangle is the whole screen measured in reference units.
+// The root of a screen-space interface, drawn over the world (in the Renderer's overlay pass,
+// by sortingOrder) while it is live. Its object also carries a RectTransform, whose rectangle
+// is the whole screen (Screen's size) measured in reference units.
 //
 // Scaling: one uniform factor from reference units to screen pixels,
 //   factor = (screenW / refW)^(1 - match) * (screenH / refH)^match,
 // so match 0 keeps the reference width across the screen (the default: a portrait game whose
 // rows of buttons must always fit), 1 keeps the reference height, and values between blend the
 // two geometrically.
-class Canvas : public Component {
+class Canvas : public Component, public Drawable {
  public:
   Vector2 referenceResolution{1080, 1920};
   float matchWidthOrHeight = 0;
-  // Canvases draw in ascending order; equal orders keep scene order.
+  // Canvases draw in ascending order; equal orders in creation order.
   int sortingOrder = 0;
 
   static void Reflect(TypeBuilder<Canvas>& t);
 
-  // The screen every canvas covers, in pixels. The drawing system sets it from the window each
-  // frame; until then it is the reference resolution.
+  // The screen every canvas covers, in pixels.
   static Vector2 screenSize();
-  static void SetScreenSize(Vector2 pixels);
 
   float scaleFactor() const;
   // The canvas rectangle's size in reference units (screen size / scale factor).
@@ -43,8 +43,14 @@ class Canvas : public Component {
   // left out; the canvas object itself comes first.
   std::vector<GameObject*> ElementsInDrawOrder() const;
 
-  // Every live canvas of the running scenes (active, then persistent), in drawing order.
+  // Every live canvas of the running scenes, in drawing order.
   static std::vector<Canvas*> AllInDrawOrder();
+
+  DrawPass drawPass() const override { return DrawPass::Overlay; }
+  int drawOrder() const override { return sortingOrder; }
+  void Draw(Renderer& renderer) override;
+  void OnEnable() override { ShowDrawable(); }
+  void OnDisable() override { HideDrawable(); }
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/render/Sprite.h"
 
 namespace platform {
 namespace {
@@ -56,6 +57,7 @@ void AddSweep(UIMesh& mesh, const SquareToRect& map, int origin, bool clockwise,
 
 void Image::Reflect(TypeBuilder<Image>& t) {
   t.Inherit<Graphic>();
+  t.Field("sprite", &Image::sprite);
   t.Field("fillMethod", &Image::fillMethod);
   t.Field("fillAmount", &Image::fillAmount);
   t.Field("fillOrigin", &Image::fillOrigin);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -18,9 +19,9 @@ void AddImage(const Image& image, const RectTransform& rect, std::vector<UIDrawI
   item.source = &image.gameObject();
   item.color = image.color;
   item.sprite = image.sprite;
-  // Without a sprite there is no aspect to keep; the sprite's own size comes with drawing.
-  item.mesh = image.BuildMesh(screen, {});
-  item.pixelSize = screen.size();
+  const Vector2 spriteSize = image.sprite ? image.sprite->pixelSize() : Vector2{};
+  item.mesh = image.BuildMesh(screen, spriteSize);
+  item.pixelSize = image.DrawRect(screen, spriteSize).size();
   if (!item.mesh.empty()) out.push_back(std::move(item));
 }
 

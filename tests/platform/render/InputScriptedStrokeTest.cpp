@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedStroke.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "tests/platform/render/InputTestRig.h"
 
 using platform::Input;
@@ -83,6 +86,33 @@ TEST(InputScriptedStroke, PlaysThroughTheMouseAtScreenPositionsOfTheWorldPoints)
     EXPECT_EQ(Input::GetTouch(0).position, frames[i].at);
   }
   EXPECT_FALSE(rig.input.playing());
+}
+
+TEST(InputScriptedStroke, PlacesPointsThroughTheMainCameraByDefault) {
+  platform::Screen::SetSize(1080, 1920);
+  platform::Runtime rt;
+  inputtest::InputRig rig{rt};
+  const char* stroke = R"({"events":[{"frame":0,"phase":"began","x":1,"y":2},
+                                     {"frame":1,"phase":"ended","x":-1,"y":0}]})";
+  {
+    platform::log::Capture log;
+    platform::log::SetQuiet(true);
+    rig.input.Play(Parse(stroke));
+    rig.Frame();
+    platform::log::SetQuiet(false);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_TRUE(log.Contains("The scripted stroke has no main camera to place its points"));
+  }
+  platform::GameObject& cam = rt.activeScene().CreateObject("Main Camera");
+  cam.transform().SetPosition({0, 0, -10});
+  cam.AddComponent<platform::Camera>().orthographicSize = 5;  // 192 pixels per unit
+  rig.input.Play(Parse(stroke));
+  rig.Frame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(540 + 192, 960 + 384));
+  rig.Frame();
+  EXPECT_EQ(Input::GetTouch(0).position, Vector2(540 - 192, 960));
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
 }
 
 TEST(InputScriptedStroke, AnEventThatCannotBePlacedIsDropped) {

@@ -111,7 +111,7 @@ TEST(UiRectTransform, SetSizeKeepsAnchorsAndAdjustsSizeDelta) {
   EXPECT_FLOAT_EQ(stretched.sizeDelta.x, 2742 - 1080);
   EXPECT_EQ(stretched.anchorMax, Vector2(1, 1));
   // A taller screen grows the canvas, and the stretched element with it.
-  platform::Canvas::SetScreenSize({1080, 2400});
+  platform::Screen::SetSize(1080, 2400);
   EXPECT_FLOAT_EQ(stretched.size().y, 2400);
 }
 

@@ -4,16 +4,18 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace uitest {
 
-// A runtime with one canvas over a screen of the given size, and a helper to add elements.
+// A runtime with one canvas over a screen of the given size (set on Screen), and a helper to
+// add elements.
 class UiScene {
  public:
   explicit UiScene(platform::Vector2 screen = {540, 960}) {
-    platform::Canvas::SetScreenSize(screen);
+    platform::Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
     canvasObject = &rt.activeScene().CreateObject("Canvas");
     canvasObject->AddComponent<platform::RectTransform>();
     canvas = &canvasObject->AddComponent<platform::Canvas>();

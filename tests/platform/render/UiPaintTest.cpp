@@ -1,0 +1,106 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/render/PixelImage.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextTextureCache.h"
+#include "tests/platform/render/UiTestScene.h"
+
+using platform::Color;
+using platform::Image;
+using platform::PixelImage;
+using platform::Renderer;
+using uitest::UiScene;
+
+namespace {
+
+using Rgba = PixelImage::Rgba;
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+// A headless software-rendered frame of a 1080 x 1920 reference canvas on a 540 x 960 screen,
+// with no camera (a black background), probed at known pixels.
+class UiPaint : public ::testing::Test {
+ protected:
+  Image& Box(const char* name, Color color, UiScene::Placement p, platform::GameObject* parent) {
+    Image& image = s.Add(name, p, parent).gameObject().AddComponent<Image>();
+    image.color = color;
+    return image;
+  }
+  // Bottom-left corner pinned at (x, y) reference units, size w x h.
+  static UiScene::Placement At(float x, float y, float w, float h) {
+    return {{0, 0}, {0, 0}, {0, 0}, {x, y}, {w, h}};
+  }
+
+  // SDL otherwise presents the offscreen window's software frame through an accelerated
+  // renderer whose driver leaks at start-up, which the sanitizer build reports.
+  static bool PlainFramebuffer() { return SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
+
+  UiScene s{{540, 960}};
+  bool plain = PlainFramebuffer();
+  Renderer renderer{{.headless = true, .softwareRenderer = true, .width = 540, .height = 960}};
+};
+
+TEST_F(UiPaint, DrawsImagesFillsAndCanvasesInOrderOverTheWorld) {
+  ASSERT_TRUE(renderer.ok());
+  Box("Red", {1, 0, 0, 1}, At(200, 200, 200, 200), nullptr);
+  Box("Blue", {0, 0, 1, 1}, At(300, 300, 200, 200), nullptr);  // later sibling: on top
+  Image& bar = Box("Bar", {0, 1, 0, 1}, At(600, 1400, 400, 80), nullptr);
+  bar.fillMethod = platform::ImageFillMethod::Horizontal;
+  bar.fillAmount = 0.5f;
+  platform::GameObject& top = s.rt.activeScene().CreateObject("Top");
+  top.AddComponent<platform::RectTransform>();
+  top.AddComponent<platform::Canvas>().sortingOrder = 1;
+  Box("Green", {0, 1, 0, 1}, At(0, 0, 100, 100), &top);
+  // The back canvas' full-width strip lies under the front canvas' green square.
+  Box("Strip", {1, 0, 0, 1}, At(0, 0, 1080, 60), nullptr);
+
+  const PixelImage frame = renderer.Capture();
+  ASSERT_FALSE(frame.empty());
+  EXPECT_EQ(frame.At(120, 120), kRed);
+  EXPECT_EQ(frame.At(175, 175), kBlue) << "overlap: the later sibling";
+  EXPECT_EQ(frame.At(240, 240), kBlue);
+  EXPECT_EQ(frame.At(90, 90), kBlack);
+  EXPECT_EQ(frame.At(350, 720), kGreen) << "filled half of the bar";
+  EXPECT_EQ(frame.At(450, 720), kBlack) << "empty half of the bar";
+  EXPECT_EQ(frame.At(20, 20), kGreen) << "the front canvas covers the back one";
+  EXPECT_EQ(frame.At(100, 20), kRed);
+}
+
+TEST_F(UiPaint, DrawsLabelTextInItsColourInsideItsRectangle) {
+  ASSERT_TRUE(renderer.ok());
+  platform::TextTextureCache cache(renderer);
+  platform::Label& label = s.Add("Caption", At(100, 1000, 800, 300), nullptr)
+                               .gameObject()
+                               .AddComponent<platform::Label>();
+  label.text = "\u2588\u2588 <color=#0000ff>\u2588\u2588</color>";  // full blocks
+  label.fontSize = 200;
+  label.color = {1, 0, 0, 1};
+  label.alignment = platform::UIAlignment::MiddleLeft;
+  const PixelImage frame = renderer.Capture();
+  // The label spans 50..450 x 500..650 on the screen; its line is centred at y = 575.
+  int red = 0;
+  int blue = 0;
+  int outside = 0;
+  for (int y = 400; y < 760; y += 4) {
+    for (int x = 0; x < 540; x += 4) {
+      const Rgba p = frame.At(x, y);
+      if (p == kBlack) continue;
+      const bool inside = x >= 50 && x < 450 && y >= 470 && y < 680;
+      if (!inside) ++outside;
+      if (p.r > 200 && p.b < 50) ++red;
+      if (p.b > 200 && p.r < 50) ++blue;
+    }
+  }
+  EXPECT_GT(red, 100);
+  EXPECT_GT(blue, 100) << "the tagged run keeps its own colour";
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(frame.At(60, 575).r, 255) << "the first block starts at the left edge";
+  EXPECT_GT(cache.size(), 0u) << "text textures are kept for the next frame";
+}
+
+}  // namespace
