@@ -1,8 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextTextureCache.h"
@@ -69,6 +73,27 @@ TEST_F(UiPaint, DrawsImagesFillsAndCanvasesInOrderOverTheWorld) {
   EXPECT_EQ(frame.At(450, 720), kBlack) << "empty half of the bar";
   EXPECT_EQ(frame.At(20, 20), kGreen) << "the front canvas covers the back one";
   EXPECT_EQ(frame.At(100, 20), kRed);
+}
+
+TEST_F(UiPaint, DrawsSpritesUprightAtTheirAspectWhenAsked) {
+  ASSERT_TRUE(renderer.ok());
+  // 200 x 100 px: blue upper half, red lower half.
+  std::string error;
+  const std::shared_ptr<const platform::Sprite> flag = platform::Sprite::FromSvg(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+      R"(<rect x="0" y="0" width="200" height="50" fill="#0000ff"/>)"
+      R"(<rect x="0" y="50" width="200" height="50" fill="#ff0000"/></svg>)",
+      "flag", error);
+  ASSERT_TRUE(flag) << error;
+  Image& image = Box("Flag", {1, 1, 1, 1}, At(100, 100, 400, 400), nullptr);
+  image.sprite = flag;
+  image.preserveAspect = true;
+  // The 200 x 200 px square at (50, 50) on the screen shows the flag 200 x 100, centred.
+  const PixelImage frame = renderer.Capture();
+  EXPECT_EQ(frame.At(150, 170), kBlue) << "the top of the picture is up";
+  EXPECT_EQ(frame.At(150, 130), kRed);
+  EXPECT_EQ(frame.At(150, 80), kBlack) << "no picture below the centred band";
+  EXPECT_EQ(frame.At(150, 220), kBlack) << "nor above it";
 }
 
 TEST_F(UiPaint, DrawsLabelTextInItsColourInsideItsRectangle) {
