@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,12 +39,7 @@ class UiPaint : public ::testing::Test {
     return {{0, 0}, {0, 0}, {0, 0}, {x, y}, {w, h}};
   }
 
-  // SDL otherwise presents the offscreen window's software frame through an accelerated
-  // renderer whose driver leaks at start-up, which the sanitizer build reports.
-  static bool PlainFramebuffer() { return SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); }
-
   UiScene s{{540, 960}};
-  bool plain = PlainFramebuffer();
   Renderer renderer{{.headless = true, .softwareRenderer = true, .width = 540, .height = 960}};
 };
 
