@@ -94,6 +94,9 @@ void BM_LayerBandCollider(benchmark::State& state) {
     line.AddComponent<platform::Rigidbody>();
     world.Sync();
     state.PauseTiming();
+    // A step empties Box2D's buffer of moved proxies, which otherwise grows with every
+    // iteration and makes each removal slower.
+    world.box2d().Step(0, 1, 1);
     rt.Destroy(line);
     rt.Frame(0);
     state.ResumeTiming();
@@ -119,6 +122,7 @@ void BM_Box2DBandFixtures(benchmark::State& state) {
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->SetDensity(1);
     body->ResetMassData();
     state.PauseTiming();
+    world.Step(0, 1, 1);
     world.DestroyBody(body);
     state.ResumeTiming();
   }

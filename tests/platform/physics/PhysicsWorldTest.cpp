@@ -292,3 +292,29 @@ TEST_F(PhysicsTest, TheShippedSettingsLoad) {
 
 }  // namespace
 }  // namespace physicstest
+
+namespace physicstest {
+namespace {
+
+TEST(PhysicsWorldLifetime, AWorldMadeLaterTakesInWhatIsAlreadyLive) {
+  platform::Runtime rt;
+  platform::GameObject& box = rt.activeScene().CreateObject("box");
+  box.AddComponent<platform::BoxCollider>();
+  auto& body = box.AddComponent<platform::Rigidbody>();
+  {
+    platform::PhysicsWorld world;
+    rt.AddSystem(world);
+    EXPECT_EQ(platform::Physics::OverlapPoint({0, 0}), box.GetComponent<platform::BoxCollider>());
+    rt.Frame(0.1);
+    EXPECT_LT(box.transform().position().y, 0);
+  }
+  // With the world gone the components stay usable and find nothing.
+  EXPECT_EQ(platform::PhysicsWorld::Current(), nullptr);
+  EXPECT_EQ(platform::Physics::OverlapPoint({0, 0}), nullptr);
+  body.SetVelocity({1, 0});
+  EXPECT_EQ(body.velocity(), (platform::Vector2{1, 0}));
+  rt.Frame(0.1);
+}
+
+}  // namespace
+}  // namespace physicstest
