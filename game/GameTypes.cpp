@@ -6,6 +6,7 @@
 #include "game/Characters/SkinManager.h"
 #include "game/Engine/EngineTypes.h"
 #include "game/Line/LineDrawer.h"
+#include "game/Line/StrokeTypes.h"
 #include "game/Others/OthersTypes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/TypeRegistry.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
 
   Engine::RegisterEngineTypes();
   Others::RegisterOthersTypes();
+  Line::RegisterStrokeTypes();
   // The character, bee and drawing folders have no registration function of their own yet.
   platform::TypeRegistry::Register<Characters::Capybara>("Capybara");
   platform::TypeRegistry::Register<Characters::SkinManager>("SkinManager");
