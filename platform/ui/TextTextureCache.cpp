@@ -57,7 +57,7 @@ TextTextureCache::Texture TextTextureCache::Get(const Font& font, int pixels, bo
                                                 const std::string& text) {
   const int64_t frame = Time::FrameCount();
   Sweep(frame);
-  auto key = std::make_tuple(&font, pixels, bold, text);
+  auto key = std::make_tuple(font.file().string(), pixels, bold, text);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     it =

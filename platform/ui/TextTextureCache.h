@@ -52,7 +52,9 @@ class TextTextureCache {
   void Sweep(int64_t frame);
 
   Renderer& renderer_;
-  std::map<std::tuple<const Font*, int, bool, std::string>, Entry> entries_;
+  // By font file rather than font object, so that a font reloaded at another address (or a
+  // freed one whose address is reused) never meets a stale texture.
+  std::map<std::tuple<std::string, int, bool, std::string>, Entry> entries_;
   int64_t sweptAt_ = -1;
   TextTextureCache* previous_ = nullptr;
 };
