@@ -11,6 +11,10 @@ void SkinManager::OnSceneStart() {
     platform::log::Error("Spawn point {0} has no level controller to register with", name());
     return;
   }
+  // A spawn point that the scene already lists is not placed twice.
+  for (const auto& listed : engine->skinManagers) {
+    if (listed.Get() == this) return;
+  }
   engine->skinManagers.emplace_back(this);
 }
 

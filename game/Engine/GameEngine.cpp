@@ -7,6 +7,7 @@
 #include "game/Engine/DataKeys.h"
 #include "game/Engine/DataSaver.h"
 #include "game/Engine/LevelPanels.h"
+#include "game/Line/LineDrawer.h"
 #include "game/Others/TransformHelper.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

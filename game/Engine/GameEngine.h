@@ -12,12 +12,15 @@
 #include "game/Engine/BeeNestManager.h"
 #include "game/Engine/SoundManager.h"
 #include "game/Engine/Wood.h"
-#include "game/Line/LineDrawer.h"
 #include "platform/core/Event.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Routine.h"
 #include "platform/io/Template.h"
 #include "platform/physics/Collider.h"
+
+namespace Line {
+class LineDrawer;
+}
 
 namespace Engine {
 

@@ -62,6 +62,17 @@ TEST_F(SkinSpawn, PlacesTheStoredSkinAtEverySpawnPointSharingOneRecord) {
   EXPECT_EQ(engine->CapybaraManager, &engine->capybaraSkins[1]);
 }
 
+TEST_F(SkinSpawn, ASpawnPointListedByTheSceneIsPlacedOnce) {
+  Build();
+  engine->capybaraSkins.resize(1);
+  SkinManager& point = Child("Spawn").AddComponent<SkinManager>();
+  point.capybaras = {CapybaraTemplate("Skin0")};
+  engine->skinManagers.emplace_back(&point);
+  Frames(2);
+  EXPECT_EQ(engine->capybaras.size(), 1u);
+  EXPECT_EQ(point.transform().childCount(), 1u);
+}
+
 TEST_F(SkinSpawn, ALevelWithoutSpawnPointsPlacesNothingAndChoosesNoRecord) {
   Make(0, 1);
   EXPECT_TRUE(engine->capybaras.empty());

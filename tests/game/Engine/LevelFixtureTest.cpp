@@ -8,6 +8,7 @@
 #include "game/Engine/SoundManager.h"
 #include "game/Engine/TimeCounter.h"
 #include "game/GameTypes.h"
+#include "game/Line/LineDrawer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/SceneFiles.h"
@@ -99,6 +100,25 @@ TEST_F(LevelFixture, ALineStartsTheLevelAndTheCountdownWinsIt) {
   EXPECT_EQ(digit->sprite, counter->numbers[0]);
   // The countdown subtracts single-precision frame times, so it may need one frame more.
   EXPECT_NEAR(wonAt - start, 3.0 + 0.5 / 60, 0.5 / 60 + 1e-9);
+}
+
+// A restart reloads the scene while the old controller still has its plank step, its repeated
+// check and its win routine pending: they end with the old scene and touch nothing of the new.
+TEST_F(LevelFixture, AReloadEndsEverythingTheOldControllerScheduled) {
+  Frames(2);
+  engine->drawer->OnEndedDrawing.Invoke();
+  Frames(3 * 60 + 1);
+  ASSERT_TRUE(engine->end);  // won; the win panel waits for its delay
+  const int index = static_cast<int>(rt.sceneList().size()) - 1;
+  ASSERT_TRUE(rt.LoadSceneNow(index));
+  Engine::GameEngine* fresh = Engine::GameEngine::Engine;
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_FALSE(fresh->end);
+  Frames(5 * 60);
+  EXPECT_FALSE(fresh->end);
+  auto* plank = Find("Level/Environment/Plank").GetComponent<platform::Rigidbody>();
+  EXPECT_EQ(plank->bodyType(), platform::BodyType::Kinematic);
+  ASSERT_EQ(fresh->woods.size(), 1u);
 }
 
 }  // namespace
