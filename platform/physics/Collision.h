@@ -19,7 +19,8 @@ struct Collision {
   // At least one point on enter; empty on exit.
   std::vector<ContactPoint> contacts;
 
-  // The other collider's object.
+  // The other side's object: that of its body when it has one (a collider on a child of a body
+  // stands for the whole body), else the other collider's own object.
   GameObject& gameObject() const;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,13 @@ class ContactLog : public platform::Component {
   std::vector<std::string> lines;
   platform::Collision last;
   std::vector<platform::ContactPoint> lastContacts;
+  // Runs after an enter has been noted, as a game handler would react to it.
+  std::function<void(const platform::Collision&)> onCollisionEnter;
 
-  void OnCollisionEnter(const platform::Collision& c) override { Note("collision-enter", c); }
+  void OnCollisionEnter(const platform::Collision& c) override {
+    Note("collision-enter", c);
+    if (onCollisionEnter) onCollisionEnter(c);
+  }
   void OnCollisionExit(const platform::Collision& c) override { Note("collision-exit", c); }
   void OnTriggerEnter(platform::Collider& other) override {
     lines.push_back("trigger-enter " + other.gameObject().name());

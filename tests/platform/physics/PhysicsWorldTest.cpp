@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -69,7 +70,7 @@ TEST_F(PhysicsTest, CollisionEnterCarriesPointsAndNormalsForBothSides) {
 }
 
 TEST_F(PhysicsTest, ACompoundBodyIsOneIdentityAndTellsTheBodyObjectToo) {
-  Ground();
+  auto& groundLog = Ground().AddComponent<ContactLog>();
   GameObject& root = Make("root", {0, 2});
   root.AddComponent<Rigidbody>();
   auto& rootLog = root.AddComponent<ContactLog>();
@@ -87,6 +88,9 @@ TEST_F(PhysicsTest, ACompoundBodyIsOneIdentityAndTellsTheBodyObjectToo) {
   // One enter per collider pair: the two feet and the comb, each however many pieces touch.
   EXPECT_EQ(rootLog.lines,
             (Lines{"collision-enter ground", "collision-enter ground", "collision-enter ground"}));
+  // The other side sees the body's object, whichever of its colliders touched.
+  EXPECT_EQ(groundLog.lines,
+            (Lines{"collision-enter root", "collision-enter root", "collision-enter root"}));
   EXPECT_NEAR(root.transform().position().y, 0.25f, 0.03f);
   for (std::size_t i = 0; i < root.transform().childCount(); ++i) {
     auto* c = root.transform().GetChild(i)->gameObject().GetComponent<BoxCollider>();
@@ -175,6 +179,30 @@ INSTANTIATE_TEST_SUITE_P(
                                     rt.Frame(0);  // destruction takes effect at the end of a frame
                                   }}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(PhysicsTest, AHandlerThatPutsTheOtherSideAwayGetsItsExitAfterTheEnter) {
+  GameObject& ground = Ground();
+  auto& groundLog = ground.AddComponent<ContactLog>();
+  GameObject& bee = DynamicBox("bee", {0, 2});
+  auto& beeLog = bee.AddComponent<ContactLog>();
+  // Like a pooled object that goes back to its pool on its first contact.
+  groundLog.onCollisionEnter = [](const platform::Collision& c) {
+    c.gameObject().SetActive(false);
+  };
+  Run(1);
+  EXPECT_EQ(groundLog.lines, (Lines{"collision-enter bee", "collision-exit bee"}));
+  // The bee may have heard of the enter before the ground's turn came, but never of the exit:
+  // it was inactive by then.
+  EXPECT_LE(beeLog.lines.size(), 1u);
+  EXPECT_EQ(std::count(beeLog.lines.begin(), beeLog.lines.end(), "collision-exit ground"), 0);
+  bee.SetActive(true);
+  bee.transform().SetPosition({0, 2});
+  bee.GetComponent<Rigidbody>()->SetVelocity({});
+  groundLog.onCollisionEnter = nullptr;
+  Run(1);
+  EXPECT_EQ(groundLog.lines.back(), "collision-enter bee");
+  EXPECT_NEAR(bee.transform().position().y, 0.5f, 0.03f);
+}
 
 TEST_F(PhysicsTest, TransformsAndBodiesStayInStep) {
   GameObject& box = DynamicBox("box", {0, 5});
