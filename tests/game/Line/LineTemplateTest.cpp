@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/GameTypes.h"
+#include "game/Line/Line.h"
+#include "game/Line/LinePolygonCollider.h"
+#include "game/UI/ManualColliderOptimizer.h"
+#include "platform/core/Assets.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/io/Instantiate.h"
+#include "platform/io/SceneFiles.h"
+#include "platform/io/Template.h"
+#include "platform/physics/PolygonCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/LineRenderer.h"
+
+namespace {
+
+TEST(LineTemplate, CarriesTheLineItsRendererColliderBodyAndOutlineBuilder) {
+  platform::log::SetQuiet(true);
+  RegisterGameTypes();
+  platform::Runtime rt;
+  ASSERT_TRUE(platform::io::InstallSceneFiles(rt, INKSHIELD_ASSETS_DIR));
+  std::string error;
+  const auto t = platform::Assets::Load<platform::Template>("templates/DrawingLine.json", error);
+  ASSERT_TRUE(t) << error;
+  platform::GameObject* go = platform::Instantiate(*t);
+  ASSERT_NE(go, nullptr);
+  rt.Frame(1.0 / 60);
+
+  EXPECT_NE(go->name().find("DrawingLine"), std::string::npos);
+  auto* line = go->GetComponent<Line::Line>();
+  auto* outline = go->GetComponent<Line::LinePolygonCollider>();
+  ASSERT_NE(line, nullptr);
+  ASSERT_NE(outline, nullptr);
+  EXPECT_TRUE(outline->enabled());
+  EXPECT_EQ(line->_lineRenderer.Get(), go->GetComponent<platform::LineRenderer>());
+  EXPECT_EQ(line->_polygonCollider2D.Get(), go->GetComponent<platform::PolygonCollider>());
+  EXPECT_EQ(line->rigidbody2D.Get(), go->GetComponent<platform::Rigidbody>());
+  EXPECT_EQ(outline->optimizer.Get(), go->GetComponent<UI::ManualColliderOptimizer>());
+  EXPECT_TRUE(line->rigidbody2D->isKinematic());
+  EXPECT_EQ(line->_polygonCollider2D->pathCount(), 0) << "no shape until the line is finished";
+
+  line->SetPath({{0, 0}, {1, 0.5f}, {2, 0}});
+  outline->MakeCollisions();
+  EXPECT_EQ(line->_polygonCollider2D->pathCount(), 1);
+  EXPECT_GT(line->_polygonCollider2D->GetPath(0).size(), 6u);
+}
+
+}  // namespace
