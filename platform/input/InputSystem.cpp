@@ -53,6 +53,11 @@ Vector2 FromFinger(uint32_t windowId, float x, float y) {
   return {x * s.pixels.x, (1 - y) * s.pixels.y};
 }
 
+// Touch screens also report their first finger as the mouse; that echo drives the mouse state.
+int64_t MouseSource(uint32_t which) {
+  return which == SDL_TOUCH_MOUSEID ? PointerEvent::kFingerMouse : PointerEvent::kMouse;
+}
+
 }  // namespace
 
 InputSystem::InputSystem() : previous_(CurrentSystem()) {
@@ -120,14 +125,13 @@ void InputSystem::PollSdl() {
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
-        // Touch screens also report each finger as a mouse; the finger events stand for it.
-        if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+        if (ev.button.button != SDL_BUTTON_LEFT) break;
         Inject({ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
-                PointerEvent::kMouse, FromWindow(ev.button.windowID, ev.button.x, ev.button.y)});
+                MouseSource(ev.button.which),
+                FromWindow(ev.button.windowID, ev.button.x, ev.button.y)});
         break;
       case SDL_MOUSEMOTION:
-        if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
-        Inject({PointerEvent::Kind::Move, PointerEvent::kMouse,
+        Inject({PointerEvent::Kind::Move, MouseSource(ev.motion.which),
                 FromWindow(ev.motion.windowID, ev.motion.x, ev.motion.y)});
         break;
       case SDL_FINGERDOWN:
@@ -139,7 +143,7 @@ void InputSystem::PollSdl() {
                                                                   : PointerEvent::Kind::Move;
         // Device fingers take the sources below the mouse's, apart from the scripted fingers
         // (0 and up).
-        Inject({kind, -2 - (static_cast<int64_t>(ev.tfinger.fingerId) & INT64_MAX), p});
+        Inject({kind, -3 - (static_cast<int64_t>(ev.tfinger.fingerId) & INT64_MAX), p});
         break;
       }
       default:
@@ -186,7 +190,28 @@ int InputSystem::FreeFingerId() const {
   }
 }
 
+bool InputSystem::ApplyFingerMouse(const PointerEvent& e) {
+  switch (e.kind) {
+    case PointerEvent::Kind::Down:
+      if (mouseUp_) return false;  // pressed again after a release: next frame
+      if (!mouseHeld_) mouseDown_ = true;
+      mouseHeld_ = true;
+      break;
+    case PointerEvent::Kind::Up:
+    case PointerEvent::Kind::Cancel:
+      if (mouseDown_) return false;  // released in the frame it was pressed: next frame
+      if (mouseHeld_) mouseUp_ = true;
+      mouseHeld_ = false;
+      break;
+    case PointerEvent::Kind::Move:
+      break;
+  }
+  mousePosition_ = e.position;
+  return true;
+}
+
 bool InputSystem::Apply(const PointerEvent& e) {
+  if (e.source == PointerEvent::kFingerMouse) return ApplyFingerMouse(e);
   const bool mouse = e.source == PointerEvent::kMouse;
   const int i = IndexOf(e.source);
   Touch* t = i >= 0 ? &touches_[static_cast<std::size_t>(i)] : nullptr;

@@ -63,6 +63,7 @@ class InputSystem : public RuntimeSystem {
   void PlayStroke();
   // False when the event must wait for the next frame.
   bool Apply(const PointerEvent& e);
+  bool ApplyFingerMouse(const PointerEvent& e);
   int FreeFingerId() const;
   static std::optional<Vector2> MainCameraWorldToScreen(Vector2 world);
   int IndexOf(int64_t source) const;

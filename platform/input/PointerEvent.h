@@ -10,8 +10,11 @@ namespace platform {
 // InputSystem at the start of a frame.
 struct PointerEvent {
   enum class Kind { Down, Move, Up, Cancel };
-  // The mouse, or a finger by its device number.
+  // The mouse, a finger by its number, or kFingerMouse: the mouse as a touch screen reports it
+  // for the first finger, which moves the mouse state (button 0 and the pointer position) but
+  // makes no touch of its own, since the finger's own events make that one.
   static constexpr int64_t kMouse = -1;
+  static constexpr int64_t kFingerMouse = -2;
 
   Kind kind = Kind::Move;
   int64_t source = kMouse;

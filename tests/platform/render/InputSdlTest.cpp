@@ -40,8 +40,6 @@ TEST(InputSdl, TurnsTheEventQueueIntoTouchesAndAnswersQuit) {
     platform::InputSystem input;
     rt.AddSystem(input);
     PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 100, 100);
-    PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID, 5,
-                    5);  // a finger's echo
     PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 7, 7);
     PushFinger(SDL_FINGERDOWN, 3, 0.5f, 0.25f);
     rt.Frame(1.0 / 60);
@@ -59,6 +57,21 @@ TEST(InputSdl, TurnsTheEventQueueIntoTouchesAndAnswersQuit) {
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::GetTouch(1).position, Vector2(270, 480));
     EXPECT_FALSE(rt.quitRequested());
+
+    // A touch screen echoes its first finger as the mouse: the mouse state follows the finger,
+    // and no touch appears for the echo.
+    rt.Frame(1.0 / 60);
+    PushFinger(SDL_FINGERDOWN, 4, 0.25f, 0.5f);
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID, 135, 480);
+    rt.Frame(1.0 / 60);
+    EXPECT_EQ(Input::touchCount(), 2) << "the held finger and the new one";
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), platform::Vector3(135, 480, 0));
+    PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID, 135, 480);
+    rt.Frame(1.0 / 60);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::touchCount(), 2) << "the echo ends no touch";
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
