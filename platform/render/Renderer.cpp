@@ -156,13 +156,27 @@ void Renderer::DrawGeometry(SDL_Texture* texture, const std::vector<ScreenVertex
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, Vector2 bottomLeft, Vector2 size, Color tint) {
-  const Vector2 tr = bottomLeft + size;
-  DrawGeometry(texture,
-               {{bottomLeft, tint, {0, 1}},
-                {{tr.x, bottomLeft.y}, tint, {1, 1}},
-                {tr, tint, {1, 0}},
-                {{bottomLeft.x, tr.y}, tint, {0, 0}}},
-               {0, 1, 2, 0, 2, 3});
+  DrawTexture(texture, bottomLeft + size * 0.5f, size, 0, false, false, tint);
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, Vector2 centre, Vector2 size, float degrees,
+                           bool flipX, bool flipY, Color tint) {
+  if (!ok()) return;
+  const SDL_Color c = ToSdl(tint);
+  const SDL_FRect rect{centre.x - size.x * 0.5f,
+                       static_cast<float>(outputHeight_) - centre.y - size.y * 0.5f, size.x,
+                       size.y};
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  // SDL turns clockwise on a screen whose y runs down.
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &rect, -static_cast<double>(degrees), nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace platform

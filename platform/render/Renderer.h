@@ -70,8 +70,14 @@ class Renderer : public RuntimeSystem {
   // Triangles in screen space; `texture` may be null (plain colours).
   void DrawGeometry(SDL_Texture* texture, const std::vector<ScreenVertex>& vertices,
                     const std::vector<int>& indices);
-  // An axis-aligned picture over the screen rectangle from `bottomLeft`, `size` pixels large.
+  // An axis-aligned picture over the screen rectangle from `bottomLeft`, `size` pixels large;
+  // a plain rectangle of the tint when `texture` is null.
   void DrawTexture(SDL_Texture* texture, Vector2 bottomLeft, Vector2 size, Color tint = {});
+  // A picture `size` pixels large centred on `centre`, turned counter-clockwise by `degrees`
+  // and mirrored by the flips (before turning). Scaled pictures are filtered, which triangles
+  // of the software renderer are not: prefer this to DrawGeometry for whole pictures.
+  void DrawTexture(SDL_Texture* texture, Vector2 centre, Vector2 size, float degrees, bool flipX,
+                   bool flipY, Color tint = {});
 
   TextureCache& textures() { return *textures_; }
 

@@ -26,12 +26,25 @@ void SpriteRenderer::Draw(Renderer& renderer) {
       renderer.WorldToScreen(t.TransformPoint({half.x, half.y, 0})),
       renderer.WorldToScreen(t.TransformPoint({-half.x, half.y, 0})),
   };
-  const float width = Vector2::Distance(corners[0], corners[1]);
-  const float height = Vector2::Distance(corners[0], corners[3]);
+  const Vector2 across = corners[1] - corners[0];
+  const Vector2 up = corners[3] - corners[0];
+  const float width = across.Magnitude();
+  const float height = up.Magnitude();
   if (width < 0.5f && height < 0.5f) return;
   SDL_Texture* texture = renderer.SpriteTexture(*sprite, static_cast<int>(std::ceil(width)),
                                                 static_cast<int>(std::ceil(height)));
   if (!texture) return;
+  const float skew = Vector2::Dot(across, up) / (width * height);
+  if (std::fabs(skew) < 1e-3f) {
+    // A turned rectangle (the usual case): one filtered copy. A mirroring scale shows as the
+    // picture's edges in the other order, that is as a vertical flip after turning.
+    const bool mirrored = Vector2::Cross(across, up) < 0;
+    const float degrees = std::atan2(across.y, across.x) * math::kRadToDeg;
+    renderer.DrawTexture(texture, (corners[0] + corners[2]) * 0.5f, {width, height}, degrees, flipX,
+                         flipY != mirrored, color);
+    return;
+  }
+  // Skewed by a parent's uneven scale: the parallelogram as two triangles.
   const float u0 = flipX ? 1.f : 0.f;
   const float u1 = 1.f - u0;
   const float vBottom = flipY ? 0.f : 1.f;

@@ -67,6 +67,22 @@ TEST_F(RenderPixelTest, SpritesLandWhereTheCameraSeesThem) {
   }
 }
 
+TEST_F(RenderPixelTest, SpriteUnderAnUnevenlyScaledParentIsSkewed) {
+  platform::GameObject& parent = rt.activeScene().CreateObject("parent");
+  parent.transform().SetLocalScale({3, 1, 1});
+  auto& s = AddSprite(rendertest::Square("#ff0000"), {0, 0, 0});
+  s.transform().SetParent(&parent.transform(), false);
+  s.transform().SetLocalRotation(45);
+  Draw();
+  // The square's corners, at (0, +-0.707) and (+-0.707, 0) before the parent's scale, move to
+  // (0, +-0.707) and (+-2.12, 0): a flat rhombus.
+  EXPECT_EQ(At(0, 0), kRed);
+  EXPECT_EQ(At(1.9f, 0), kRed);
+  EXPECT_EQ(At(0, 0.65f), kRed);
+  EXPECT_EQ(At(1, 0.6f), kBlack);
+  EXPECT_EQ(At(2.3f, 0), kBlack);
+}
+
 TEST_F(RenderPixelTest, SortingOrderThenCreationOrderDecidesWhatIsOnTop) {
   struct Case {
     int first;
@@ -93,6 +109,11 @@ TEST_F(RenderPixelTest, TintAlphaAndFlipsShowInThePixels) {
   auto& flipped = AddSprite(rendertest::HalfAndHalf(), {1, 2, 0});
   flipped.flipX = true;
   AddSprite(rendertest::HalfAndHalf(), {1, -2, 0});
+  auto& mirrored = AddSprite(rendertest::HalfAndHalf(), {1, 4, 0});
+  mirrored.transform().SetLocalScale({-1, 1, 1});
+  auto& turnedOver = AddSprite(rendertest::HalfAndHalf(), {-1, -3.5f, 0});
+  turnedOver.transform().SetLocalScale({1, -1, 1});
+  turnedOver.transform().SetRotation(90);
   auto& hidden = AddSprite(rendertest::Square("#ffffff"), {-1, 3, 0});
   hidden.color.a = 0;
   Draw();
@@ -104,6 +125,11 @@ TEST_F(RenderPixelTest, TintAlphaAndFlipsShowInThePixels) {
   EXPECT_EQ(At(1.5f, 2), kRed);
   EXPECT_EQ(At(0.5f, -2), kRed);
   EXPECT_EQ(At(1.5f, -2), kGreen);
+  EXPECT_EQ(At(0.5f, 4), kGreen);
+  EXPECT_EQ(At(1.5f, 4), kRed);
+  // Turned a quarter after mirroring top and bottom: the left half now lies below.
+  EXPECT_EQ(At(-1, -4), kRed);
+  EXPECT_EQ(At(-1, -3), kGreen);
   EXPECT_EQ(At(-1, 3), (Rgba{0, 0, 255, 255}));
 }
 
