@@ -481,6 +481,24 @@ void PhysicsWorld::PhysicsStep(float dt) {
   Dispatch();
 }
 
+void PhysicsWorld::SceneUnloading(Scene& scene) {
+  auto dying = [&](const Ref<Collider>& c) {
+    const Collider* p = c.Get();
+    return !p || &p->gameObject().scene() == &scene;
+  };
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    const bool first = dying(it->second.first);
+    const bool second = dying(it->second.second);
+    if (!first && !second) {
+      ++it;
+      continue;
+    }
+    if (first != second) events_.push_back({false, it->second, &scene});
+    it = pairs_.erase(it);
+  }
+  Dispatch();
+}
+
 void PhysicsWorld::CollectContacts() {
   std::map<PairKey, PairState> now;
   std::vector<PairKey> order;
@@ -557,7 +575,7 @@ void PhysicsWorld::Deliver(const Event& e) {
   for (int side = 0; side < 2; ++side) {
     Collider* own = (side == 0 ? e.pair.first : e.pair.second).Get();
     Collider* other = (side == 0 ? e.pair.second : e.pair.first).Get();
-    if (!own || !other) continue;
+    if (!own || !other || &own->gameObject().scene() == e.silent) continue;
     // The collider's own object hears of it, and so does the object of the body it belongs to.
     std::vector<Ref<GameObject>> targets{&own->gameObject()};
     if (Rigidbody* rb = HostOf(*own); rb && &rb->gameObject() != &own->gameObject()) {

@@ -55,6 +55,8 @@ class PhysicsWorld final : public RuntimeSystem {
   static bool LoadSettings(const std::string& path);
 
   void PhysicsStep(float dt) override;
+  // Contacts of a scene that is going away end here, told only to colliders that outlive it.
+  void SceneUnloading(Scene& scene) override;
   // Brings Box2D in line with the components and transforms now. Queries call it first, so that
   // what was added or moved since the last step is found.
   void Sync();
@@ -94,6 +96,7 @@ class PhysicsWorld final : public RuntimeSystem {
   struct Event {
     bool enter = false;
     PairState pair;
+    const Scene* silent = nullptr;  // colliders of this scene are not told
   };
 
   BodyRecord* FindBody(const Rigidbody& body);

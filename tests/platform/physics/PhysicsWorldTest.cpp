@@ -204,6 +204,42 @@ TEST_F(PhysicsTest, AHandlerThatPutsTheOtherSideAwayGetsItsExitAfterTheEnter) {
   EXPECT_NEAR(bee.transform().position().y, 0.5f, 0.03f);
 }
 
+// Writes collision exits where they outlive the objects that heard them.
+std::vector<std::string>& ExitJournal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+class ExitJournalLog : public platform::Component {
+ public:
+  void OnCollisionExit(const platform::Collision& c) override {
+    ExitJournal().push_back(gameObject().name() + " left " + c.gameObject().name());
+  }
+};
+
+TEST_F(PhysicsTest, UnloadingASceneEndsItsOwnContactsSilently) {
+  rt.SetSceneList({"Scenes/level"});
+  rt.SetSceneLoader([](platform::Scene& scene) {
+    platform::GameObject& ground = scene.CreateObject("ground");
+    ground.transform().SetPosition({0, -0.5f});
+    ground.AddComponent<BoxCollider>().size = {20, 1};
+    ground.AddComponent<ExitJournalLog>();
+    platform::GameObject& box = scene.CreateObject("box");
+    box.transform().SetPosition({0, 0.5f});
+    box.AddComponent<BoxCollider>();
+    box.AddComponent<Rigidbody>();
+    box.AddComponent<ExitJournalLog>();
+    return true;
+  });
+  ASSERT_TRUE(rt.LoadSceneNow(0));
+  GameObject& keeper = DynamicBox("keeper", {5, 0.5f});
+  keeper.AddComponent<ExitJournalLog>();
+  rt.DontDestroyOnLoad(keeper);
+  Run(0.5f);
+  ExitJournal().clear();
+  ASSERT_TRUE(rt.LoadSceneNow(0));
+  EXPECT_EQ(ExitJournal(), std::vector<std::string>{"keeper left ground"});
+}
+
 TEST_F(PhysicsTest, TransformsAndBodiesStayInStep) {
   GameObject& box = DynamicBox("box", {0, 5});
   auto& body = *box.GetComponent<Rigidbody>();
