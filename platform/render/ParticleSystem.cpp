@@ -51,7 +51,8 @@ void ParticleSystem::OnFrame() {
 
 void ParticleSystem::Draw(Renderer& renderer) {
   if (particles_.empty()) return;
-  Vector2 half{startSize * 0.5f, startSize * 0.5f};
+  const float size = startSize * std::fabs(transform().lossyScale().x);
+  Vector2 half{size * 0.5f, size * 0.5f};
   if (sprite && sprite->pixelSize().x > 0) {
     half.y *= sprite->pixelSize().y / sprite->pixelSize().x;
   }

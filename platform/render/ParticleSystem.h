@@ -16,8 +16,9 @@ class Sprite;
 // random directions, at startSpeed times a random 0.5..1; they fall with gravity (9.81 times
 // gravityModifier, world units per s^2), fade from startColor's alpha to nothing over
 // startLifetime seconds of game time, and are then gone. Particles live in the world: moving the
-// object later does not move them. Each is a square startSize wide (the sprite's aspect kept), a
-// plain square without a sprite. Random numbers come from Random, so a seeded run repeats.
+// object later does not move them. Each is a square startSize wide times the object's scale
+// (the sprite's aspect kept), a plain square without a sprite. Random numbers come from Random, so
+// a seeded run repeats.
 class ParticleSystem : public Component, public Drawable {
  public:
   struct Particle {

@@ -74,6 +74,10 @@ TEST_F(RenderParticleTest, ParticlesFadeOutOnScreen) {
   Draw();
   EXPECT_GE(At(-1, -1).r, 250);
   EXPECT_EQ(At(-0.4f, -1).r, 0);
+  p.transform().SetLocalScale({1.4f, 1.4f, 1});
+  Draw();
+  EXPECT_GE(At(-0.4f, -1).r, 250);
+  p.transform().SetLocalScale({1, 1, 1});
   for (int i = 0; i < 29; ++i) rt.Frame(1.0 / 60);
   Draw();
   EXPECT_NEAR(At(-1, -1).r, 128, 2);
