@@ -3,6 +3,7 @@
 #include <chrono>
 #include <limits>
 
+#include "game/Engine/GameEngine.h"
 #include "game/Line/SpacingRule.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -124,6 +125,16 @@ void Line::SetPointMinTime(float time, float distance) {
 
 void Line::UsePhysics(bool use) {
   if (rigidbody2D) rigidbody2D->SetKinematic(!use);
+}
+
+bool Line::IsColliding() const {
+  if (!_polygonCollider2D || _polygonCollider2D->GetPath(0).empty()) return false;
+  const Engine::GameEngine* engine = Engine::GameEngine::Engine;
+  if (!engine) return false;
+  for (const auto& c : engine->Colliders) {
+    if (c && c->IsTouching(*_polygonCollider2D)) return true;
+  }
+  return false;
 }
 
 }  // namespace Line

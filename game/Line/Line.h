@@ -61,6 +61,9 @@ class Line : public platform::Component {
   void SetPointMinTime(float time, float distance);
   // The body is kinematic exactly when `use` is false.
   void UsePhysics(bool use);
+  // Whether the line's collider has points and touched, at the last physics step, one of the
+  // level controller's listed colliders.
+  bool IsColliding() const;
 
   void SetClock(Clock clock) { clock_ = std::move(clock); }
   static double DeviceSeconds();

@@ -4,9 +4,12 @@
 
 #include <vector>
 
+#include "game/Engine/GameEngine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/LineRenderer.h"
@@ -137,6 +140,36 @@ TEST(Line, WidthAndPhysicsSwitches) {
   EXPECT_TRUE(d.body.isKinematic());
   d.line.UsePhysics(true);
   EXPECT_FALSE(d.body.isKinematic());
+}
+
+TEST(Line, CollidesOnlyWithTheLevelsListedCollidersItTouches) {
+  DrawnLine d;
+  platform::PhysicsWorld world;
+  d.rt.AddSystem(world);
+  Engine::GameEngine& engine =
+      d.rt.activeScene().CreateObject("GameEngine").AddComponent<Engine::GameEngine>();
+  Engine::GameEngine::Engine = &engine;
+  auto box = [&](const char* name, Vector2 at) -> platform::Collider& {
+    platform::GameObject& go = d.rt.activeScene().CreateObject(name);
+    go.transform().SetPosition(at);
+    go.AddComponent<platform::Rigidbody>().gravityScale = 0;
+    return go.AddComponent<platform::BoxCollider>();
+  };
+  platform::Collider& listedFar = box("far", {10, 10});
+  platform::Collider& unlisted = box("unlisted", {0.5f, 0.5f});
+  engine.Colliders = {&listedFar};
+  d.body.SetKinematic(true);
+  d.rt.Frame(0.02);
+  EXPECT_FALSE(d.line.IsColliding()) << "no points yet";
+
+  d.collider.SetPathCount(1);
+  d.collider.SetPath(0, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  d.rt.Frame(0.02);
+  EXPECT_FALSE(d.line.IsColliding()) << "touched only by a collider the level does not list";
+
+  engine.Colliders.push_back(&unlisted);
+  EXPECT_TRUE(d.line.IsColliding());
+  d.rt.RemoveSystem(world);
 }
 
 }  // namespace
