@@ -5,6 +5,7 @@
 #include "game/Characters/Capybara.h"
 #include "game/Characters/SkinManager.h"
 #include "game/Engine/EngineTypes.h"
+#include "game/Engine/InkBar.h"
 #include "game/Line/LineDrawer.h"
 #include "game/Line/StrokeTypes.h"
 #include "game/Others/OthersTypes.h"
@@ -31,4 +32,5 @@ void RegisterGameTypes() {
   platform::TypeRegistry::Register<Characters::Bee::Bee>("Bee");
   platform::TypeRegistry::Register<Characters::Bee::BeeNest>("BeeNest");
   platform::TypeRegistry::Register<Line::LineDrawer>("LineDrawer");
+  platform::TypeRegistry::Register<Engine::InkBar>("InkBar");
 }
