@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "game/UI/PathThinner.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/PolygonCollider.h"
@@ -63,6 +65,19 @@ TEST(ManualColliderOptimizer, ToleranceZeroOrBelowRestoresTheFirstShape) {
     EXPECT_EQ(f.collider.GetPath(0), kBumpy) << restore;
     EXPECT_EQ(f.collider.GetPath(1), kTriangle) << restore;
   }
+}
+
+TEST(ManualColliderOptimizer, NeverLeavesAPathDegenerate) {
+  Fixture f;
+  // A flat diamond that the tolerance would reduce to two points.
+  const Path diamond = {{0, 0}, {1, 0.05f}, {2, 0}, {1, -0.05f}};
+  f.collider.SetPath(1, diamond);
+  platform::log::Capture log;
+  f.OptimizeAt(0.15);
+  EXPECT_EQ(f.collider.GetPath(0), kBox);
+  const Path thinned = f.collider.GetPath(1);
+  EXPECT_TRUE(UI::PathThinner::Problem(thinned, diamond).empty());
+  EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST(ManualColliderOptimizer, AddsAPolygonColliderToAnObjectWithout) {
