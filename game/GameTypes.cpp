@@ -5,7 +5,6 @@
 #include "game/Characters/Capybara.h"
 #include "game/Characters/SkinManager.h"
 #include "game/Engine/EngineTypes.h"
-#include "game/Engine/InkBar.h"
 #include "game/Line/LineDrawer.h"
 #include "game/Line/StrokeTypes.h"
 #include "game/Others/OthersTypes.h"
@@ -26,11 +25,11 @@ void RegisterGameTypes() {
   Engine::RegisterEngineTypes();
   Others::RegisterOthersTypes();
   Line::RegisterStrokeTypes();
-  // The character, bee and drawing folders have no registration function of their own yet.
+  // The character and bee folders have no registration function of their own yet; the drawer
+  // stays here until the drawing folder registers it.
   platform::TypeRegistry::Register<Characters::Capybara>("Capybara");
   platform::TypeRegistry::Register<Characters::SkinManager>("SkinManager");
   platform::TypeRegistry::Register<Characters::Bee::Bee>("Bee");
   platform::TypeRegistry::Register<Characters::Bee::BeeNest>("BeeNest");
   platform::TypeRegistry::Register<Line::LineDrawer>("LineDrawer");
-  platform::TypeRegistry::Register<Engine::InkBar>("InkBar");
 }

@@ -1,6 +1,7 @@
 #include "game/Engine/EngineTypes.h"
 
 #include "game/Engine/GameEngine.h"
+#include "game/Engine/InkBar.h"
 #include "game/Engine/SoundManager.h"
 #include "game/Engine/TimeCounter.h"
 #include "game/Engine/Wood.h"
@@ -13,6 +14,7 @@ void RegisterEngineTypes() {
   platform::TypeRegistry::Register<TimeCounter>("TimeCounter");
   platform::TypeRegistry::Register<SoundManager>("SoundManager");
   platform::TypeRegistry::Register<Wood>("Wood");
+  platform::TypeRegistry::Register<InkBar>("InkBar");
 }
 
 }  // namespace Engine
