@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -23,6 +24,10 @@ bool Accepts(const b2Fixture& f, uint32_t mask) {
   if (f.IsSensor() && !gHitTriggers) return false;
   if (!((mask >> PhysicsWorld::LayerOf(f)) & 1u)) return false;
   return PhysicsWorld::ColliderOf(f) != nullptr;
+}
+
+bool Finite(Vector2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
 PhysicsWorld* SyncedWorld() {
@@ -109,6 +114,8 @@ std::vector<RaycastHit> Nearest(std::vector<RaycastHit> hits) {
 }
 
 std::vector<RaycastHit> RayHits(Vector2 origin, Vector2 direction, float distance, uint32_t mask) {
+  // Box2D's ray cast asserts on a segment that is not a number.
+  if (!Finite(origin) || !Finite(direction) || std::isnan(distance)) return {};
   PhysicsWorld* world = SyncedWorld();
   if (!world) return {};
   const Vector2 dir = direction.Normalized();
@@ -140,15 +147,22 @@ std::vector<RaycastHit> RayHits(Vector2 origin, Vector2 direction, float distanc
     cb.mask = mask;
     cb.length = length;
     const Vector2 end = origin + dir * length;
-    world->box2d().RayCast(&cb, {origin.x, origin.y}, {end.x, end.y});
+    // Far from the origin a short step can vanish in rounding; Box2D asserts on a zero segment.
+    if ((end - origin).SqrMagnitude() > 0) {
+      world->box2d().RayCast(&cb, {origin.x, origin.y}, {end.x, end.y});
+    }
   }
   return Nearest(std::move(hits));
 }
 
 std::vector<RaycastHit> CircleHits(Vector2 origin, float radius, Vector2 direction, float distance,
                                    uint32_t mask) {
+  if (!Finite(origin) || !Finite(direction) || std::isnan(distance) || !std::isfinite(radius) ||
+      radius < 0) {
+    return {};
+  }
   PhysicsWorld* world = SyncedWorld();
-  if (!world || !(radius >= 0)) return {};
+  if (!world) return {};
   const Vector2 dir = direction.Normalized();
   const float length =
       dir.SqrMagnitude() > 0 ? std::min(std::max(distance, 0.0f), kMaxCastDistance) : 0.0f;
@@ -203,6 +217,7 @@ void Physics::SetQueriesHitTriggers(bool hit) {
 }
 
 std::vector<Collider*> Physics::OverlapPointAll(Vector2 point, uint32_t layerMask) {
+  if (!Finite(point)) return {};
   PhysicsWorld* world = SyncedWorld();
   if (!world) return {};
   std::vector<b2Fixture*> inside;

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -28,6 +29,18 @@ uint64_t KeyOf(const b2Fixture& f) {
 
 ObjectId Unpack(uint64_t key) {
   return {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key & 0xffffffffu)};
+}
+
+// Box2D asserts on non-finite poses and on negative or non-finite damping; bad values from data or
+// game arithmetic are replaced instead, so that the game goes on.
+bool Finite(Vector2 p, float degrees) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(degrees);
+}
+float Damping(float v) {
+  return std::isfinite(v) && v > 0 ? v : 0.0f;
+}
+float GravityScale(float v) {
+  return std::isfinite(v) ? v : 1.0f;
 }
 
 b2BodyType ToBox2D(BodyType t) {
@@ -147,12 +160,14 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
   rec->lastRotation = t.rotation();
   b2BodyDef def;
   def.type = ToBox2D(rb.bodyType_);
-  def.position = {rec->lastPosition.x, rec->lastPosition.y};
-  def.angle = rec->lastRotation * math::kDegToRad;
+  if (Finite(rec->lastPosition, rec->lastRotation)) {
+    def.position = {rec->lastPosition.x, rec->lastPosition.y};
+    def.angle = rec->lastRotation * math::kDegToRad;
+  }
   def.fixedRotation = rb.freezeRotation_;
-  def.gravityScale = rb.gravityScale;
-  def.linearDamping = rb.drag;
-  def.angularDamping = rb.angularDrag;
+  def.gravityScale = GravityScale(rb.gravityScale);
+  def.linearDamping = Damping(rb.drag);
+  def.angularDamping = Damping(rb.angularDrag);
   def.userData.pointer = static_cast<uintptr_t>(Pack(rb.Id()));
   if (rb.bodyType_ != BodyType::Static) {
     def.linearVelocity = {rb.velocity_.x, rb.velocity_.y};
@@ -222,7 +237,8 @@ void PhysicsWorld::ApplyMass(BodyRecord& rec) {
   rec.massDirty = false;
   Rigidbody* rb = rec.ref.Get();
   if (!rb || rec.body->GetType() != b2_dynamicBody) return;
-  const float mass = std::max(rb->mass, 1e-4f);
+  // Box2D asserts on a non-finite density; a body never weighs less than this.
+  const float mass = std::isfinite(rb->mass) && rb->mass > 1e-4f ? rb->mass : 1e-4f;
   rec.mass = rb->mass;
   float area = 0;
   for (b2Fixture* f = rec.body->GetFixtureList(); f; f = f->GetNext()) {
@@ -251,15 +267,19 @@ void PhysicsWorld::SyncBody(BodyRecord& rec) {
   const Transform& t = rb.transform();
   const Vector2 p = t.position().xy();
   const float r = t.rotation();
-  if (p != rec.lastPosition || r != rec.lastRotation) {
+  if ((p != rec.lastPosition || r != rec.lastRotation) && Finite(p, r)) {
     body->SetTransform({p.x, p.y}, r * math::kDegToRad);
     body->SetAwake(true);
     rec.lastPosition = p;
     rec.lastRotation = r;
   }
-  if (body->GetGravityScale() != rb.gravityScale) body->SetGravityScale(rb.gravityScale);
-  if (body->GetLinearDamping() != rb.drag) body->SetLinearDamping(rb.drag);
-  if (body->GetAngularDamping() != rb.angularDrag) body->SetAngularDamping(rb.angularDrag);
+  if (body->GetGravityScale() != GravityScale(rb.gravityScale)) {
+    body->SetGravityScale(GravityScale(rb.gravityScale));
+  }
+  if (body->GetLinearDamping() != Damping(rb.drag)) body->SetLinearDamping(Damping(rb.drag));
+  if (body->GetAngularDamping() != Damping(rb.angularDrag)) {
+    body->SetAngularDamping(Damping(rb.angularDrag));
+  }
   if (body->IsFixedRotation() != rb.freezeRotation_) body->SetFixedRotation(rb.freezeRotation_);
   if (rec.mass != rb.mass) rec.massDirty = true;
 }
@@ -361,6 +381,14 @@ void PhysicsWorld::Rebuild(ColliderRecord& rec, Collider& collider, Rigidbody* h
 
 void PhysicsWorld::SyncCollider(ColliderRecord& rec, Collider& collider) {
   Rigidbody* host = HostOf(collider);
+  if (!host) {
+    // A static collider has no place while its object's pose is not a number.
+    const Transform& t = collider.transform();
+    if (!Finite(t.position().xy(), t.rotation())) {
+      if (rec.body) DestroyFixtures(rec);
+      return;
+    }
+  }
   const Affine2 map = MapFor(collider, host);
   if (!rec.built || host != rec.host.Get() || !(map == rec.map) ||
       collider.GeometryKey() != rec.geometry) {
@@ -633,6 +661,7 @@ const std::vector<b2Fixture*>* PhysicsWorld::FixturesOf(const Collider& collider
 }
 
 bool PhysicsWorld::ColliderContains(const Collider& collider, Vector2 p) {
+  if (!Finite(p, 0)) return false;
   Sync();
   const auto* fixtures = FixturesOf(collider);
   if (!fixtures) return false;

@@ -41,7 +41,9 @@ void PolygonCollider::BuildShapes(std::vector<ColliderShape>& out) const {
 }
 
 std::vector<float> PolygonCollider::GeometryKey() const {
-  return {static_cast<float>(version_), offset.x, offset.y};
+  // Two halves, each exact in a float.
+  return {static_cast<float>(version_ >> 16), static_cast<float>(version_ & 0xffffu), offset.x,
+          offset.y};
 }
 
 }  // namespace platform

@@ -2,11 +2,22 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace platform {
+
+namespace {
+
+// A non-finite value would reach Box2D's asserts at the next step; such calls are ignored.
+bool Finite(Vector2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+}  // namespace
 
 void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
   t.Field("bodyType", &Rigidbody::bodyType_);
@@ -44,6 +55,7 @@ Vector2 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vector2 v) {
+  if (!Finite(v)) return;
   velocity_ = v;
   if (body_) body_->SetLinearVelocity({v.x, v.y});
 }
@@ -54,13 +66,13 @@ float Rigidbody::angularVelocity() const {
 
 void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
   // Box2D would still turn a body with fixed rotation by a velocity set on it.
-  if (freezeRotation_) degreesPerSecond = 0;
+  if (freezeRotation_ || !std::isfinite(degreesPerSecond)) degreesPerSecond = 0;
   angularVelocity_ = degreesPerSecond;
   if (body_) body_->SetAngularVelocity(degreesPerSecond * math::kDegToRad);
 }
 
 void Rigidbody::AddForce(Vector2 force, ForceMode mode) {
-  if (bodyType_ != BodyType::Dynamic) return;
+  if (bodyType_ != BodyType::Dynamic || !Finite(force)) return;
   if (!body_) {
     (mode == ForceMode::Force ? pendingForce_ : pendingImpulse_) += force;
     return;
@@ -75,6 +87,7 @@ void Rigidbody::AddForce(Vector2 force, ForceMode mode) {
 }
 
 void Rigidbody::MovePosition(Vector2 position) {
+  if (!Finite(position)) return;
   hasMoveTarget_ = true;
   moveTarget_ = position;
 }

@@ -76,7 +76,10 @@ void ShapeFactory::Create(const ColliderShape& shape, const Affine2& map,
     case ColliderShape::Kind::Circle: {
       const float radius = shape.radius * map.MaxAxisScale();
       const Vector2 c = map(shape.center);
-      if (!(radius > b2_linearSlop) || !std::isfinite(c.x) || !std::isfinite(c.y)) return;
+      if (!(radius > b2_linearSlop) || !std::isfinite(radius) || !std::isfinite(c.x) ||
+          !std::isfinite(c.y)) {
+        return;
+      }
       b2CircleShape circle;
       circle.m_p = {c.x, c.y};
       circle.m_radius = radius;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,37 @@ TEST_F(PhysicsTest, BodyTypesForcesAndMass) {
   body.SetAngularVelocity(90);
   Run(0.2f);
   EXPECT_NEAR(a.transform().rotation(), 0, 1e-4f);
+}
+
+// Box2D aborts the process on values like these; the layer must keep them away from it.
+TEST_F(PhysicsTest, BadValuesNeverReachBox2D) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  Ground();
+  GameObject& a = DynamicBox("a", {0, 2});
+  auto& body = *a.GetComponent<Rigidbody>();
+  body.drag = -1;
+  body.angularDrag = kNaN;
+  body.gravityScale = kNaN;
+  body.mass = kNaN;
+  body.SetVelocity({kNaN, 0});
+  body.AddForce({kInf, 0});
+  body.AddForce({0, kNaN}, ForceMode::Impulse);
+  body.MovePosition({kNaN, kNaN});
+  body.SetAngularVelocity(kInf);
+  GameObject& b = Make("b", {kNaN, kInf});
+  b.AddComponent<BoxCollider>().size = {kNaN, 1};
+  b.AddComponent<platform::CircleCollider>().radius = kInf;
+  b.AddComponent<PolygonCollider>().SetPath(0, {{kNaN, 0}, {1, 0}, {0, 1}});
+  b.AddComponent<platform::EdgeCollider>().points = {{0, 0}, {kInf, 0}};
+  GameObject& c = DynamicBox("c", {3, 2}, {kNaN, kNaN});
+  c.transform().SetRotation(kNaN);
+  Run(1);
+  const Vector2 p = a.transform().position().xy();
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+  EXPECT_EQ(platform::Physics::OverlapPoint({kNaN, 0}), nullptr);
+  EXPECT_FALSE(platform::Physics::Raycast({0, 5}, {kNaN, -1}));
+  EXPECT_FALSE(platform::Physics::CircleCast({0, 5}, kNaN, {0, -1}));
 }
 
 TEST_F(PhysicsTest, MovePositionSweepsAKinematicBodyToItsTarget) {
