@@ -35,12 +35,8 @@ class CapybaraTemplate : public ::testing::Test {
     RegisterGameTypes();
     ASSERT_TRUE(platform::io::InstallSceneFiles(rt, INKSHIELD_ASSETS_DIR));
     rt.AddSystem(world);
-    std::string error;
-    const auto t = platform::Assets::Load<platform::Template>("templates/Capybara.json", error);
-    ASSERT_TRUE(t) << error;
-    platform::log::Capture log;
-    root = platform::Instantiate(*t, platform::Vector3{0, 0.8f, 0}, 0.f);
-    ASSERT_NE(root, nullptr) << ::testing::PrintToString(log.Texts());
+    root = Place("templates/Capybara.json", {0, 0.8f});
+    ASSERT_NE(root, nullptr);
     GameObject& ground = rt.activeScene().CreateObject("ground");
     ground.transform().SetPosition({0, -0.5f});
     ground.AddComponent<platform::BoxCollider>().size = {20, 1};
@@ -49,6 +45,17 @@ class CapybaraTemplate : public ::testing::Test {
     ASSERT_NE(manager, nullptr);
   }
   void TearDown() override { rt.RemoveSystem(world); }
+
+  GameObject* Place(const std::string& file, Vector2 at) {
+    std::string error;
+    const auto t = platform::Assets::Load<platform::Template>(file, error);
+    EXPECT_TRUE(t) << error;
+    if (!t) return nullptr;
+    platform::log::Capture log;
+    GameObject* go = platform::Instantiate(*t, platform::Vector3{at.x, at.y, 0}, 0.f);
+    EXPECT_NE(go, nullptr) << ::testing::PrintToString(log.Texts());
+    return go;
+  }
 
   GameObject& At(const std::string& path) {
     GameObject* go = rt.activeScene().Find("Capybara/" + path);
@@ -72,7 +79,7 @@ TEST_F(CapybaraTemplate, HasSevenHeadAnglesAndSevenSensorsUnderItsColliderChild)
     EXPECT_NE(angle.GetComponent<platform::SpriteRenderer>()->sprite, nullptr) << a;
     EXPECT_GE(angle.transform().childCount(), 1u) << "eye centres of angle " << a;
 
-    GameObject& sensor = At("collider/sensor" + n);
+    GameObject& sensor = At("collider/CapybaraSensor" + n);
     auto* collider = sensor.GetComponent<platform::PolygonCollider>();
     ASSERT_NE(collider, nullptr) << a;
     EXPECT_EQ(collider->isTrigger(), a != 0) << "only the angle shown is solid";
@@ -112,6 +119,42 @@ TEST_F(CapybaraTemplate, SensorsCountWhatOverlapsThemButNotTheGroundOrTheCapybar
     EXPECT_EQ(manager->GetCount(a), inside ? 1 : 0) << a;
   }
   EXPECT_GT(occupied, 0);
+}
+
+TEST_F(CapybaraTemplate, ANeighbouringCapybaraNeverOccupiesASensor) {
+  // Close enough for its body and head to reach into this one's sensors.
+  GameObject* other = Place("templates/Capybara.json", {1.2f, 0.8f});
+  ASSERT_NE(other, nullptr);
+  manager->Activate(1);
+  for (int i = 0; i < 10; ++i) rt.Frame(0.02);
+  const auto* otherBody = other->transform()
+                              .Find("collider")
+                              ->Find("CapybaraBody")
+                              ->gameObject()
+                              .GetComponent<platform::PolygonCollider>();
+  ASSERT_NE(otherBody, nullptr);
+  ASSERT_TRUE(otherBody->OverlapPoint({0.6f, 1.0f}));
+  ASSERT_TRUE(manager->sensors[6]->OverlapPoint({0.6f, 1.0f})) << "the two must overlap";
+  for (int a = 0; a < 7; ++a) EXPECT_EQ(manager->GetCount(a), 0) << a;
+}
+
+TEST_F(CapybaraTemplate, EverySkinHasTheSameHeadAndSensors) {
+  const char* skins[] = {"CapybaraGirl", "FrenchCapybara", "Clown", "Doctor",
+                         "Dracula",      "Faraon",         "Pirat", "Santa"};
+  for (const char* skin : skins) {
+    GameObject* go = Place(std::string("templates/") + skin + ".json", {5, 0.8f});
+    ASSERT_NE(go, nullptr) << skin;
+    auto* m = go->GetComponent<Characters::SensorManager>();
+    ASSERT_NE(m, nullptr) << skin;
+    ASSERT_EQ(m->sensors.size(), 7u) << skin;
+    for (int a = 0; a < 7; ++a) {
+      ASSERT_TRUE(m->sensors[a]) << skin << " " << a;
+      EXPECT_EQ(m->sensors[a]->gameObject().transform().parent()->gameObject().name(), "collider");
+      EXPECT_EQ(m->sensors[a]->isTrigger(), a != 0) << skin << " " << a;
+    }
+    rt.Destroy(*go);
+    rt.Frame(0.02);
+  }
 }
 
 }  // namespace
