@@ -154,6 +154,38 @@ TEST_F(QueryTest, CircleCasts) {
   EXPECT_NEAR(top.normal.y, 1, 1e-3f);
 }
 
+TEST_F(PhysicsTest, ShapesFollowTheirTransformChain) {
+  // A parent turned a quarter and scaled by 2, a child 1 m along its local x (so 2 m up in the
+  // world) carrying a 1 x 0.5 box, and a mirrored L-shaped polygon on a dynamic body.
+  platform::GameObject& parent = Make("parent", {10, 0});
+  parent.transform().SetRotation(90);
+  parent.transform().SetLocalScale({2, 2, 1});
+  platform::GameObject& child = rt.activeScene().CreateObject("child", &parent.transform());
+  child.transform().SetLocalPosition({1, 0});
+  child.AddComponent<platform::BoxCollider>().size = {1, 0.5f};
+  platform::GameObject& mirrored = Make("mirrored", {20, 0});
+  mirrored.transform().SetLocalScale({-1, 1, 1});
+  mirrored.AddComponent<platform::PolygonCollider>().SetPath(
+      0, {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+  mirrored.AddComponent<platform::Rigidbody>().gravityScale = 0;
+  struct Case {
+    Vector2 point;
+    bool inside;
+  };
+  // The child's box spans 1 m across (its 0.5 m height scaled by 2, along world x) and 2 m
+  // along world y, centred on (10, 2).
+  const std::vector<Case> cases = {
+      {{10, 2}, true},       {{10.49f, 2.99f}, true}, {{10.51f, 2}, false},   {{10, 3.01f}, false},
+      {{19.5f, 0.5f}, true}, {{18.5f, 1.5f}, false},  {{20.5f, 0.5f}, false}, {{18.5f, 0.5f}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::Physics::OverlapPoint(c.point) != nullptr, c.inside)
+        << c.point.x << ", " << c.point.y;
+  }
+  Run(0.2f);
+  EXPECT_EQ(mirrored.transform().position().xy(), (Vector2{20, 0}));
+}
+
 TEST_F(QueryTest, CollidersAddedOrMovedThisFrameAreFoundAtOnce) {
   platform::GameObject& late = Make("late", {0, 10});
   late.AddComponent<platform::CircleCollider>();
