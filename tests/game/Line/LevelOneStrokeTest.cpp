@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/Engine/GameEngine.h"
+#include "game/Engine/InkBar.h"
+#include "game/GameTypes.h"
+#include "game/Line/Line.h"
+#include "game/Line/LineDrawer.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedStroke.h"
+#include "platform/io/SceneFiles.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PolygonCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/prefs/StoredSettings.h"
+#include "platform/render/Screen.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace {
+
+const std::filesystem::path kStrokes =
+    std::filesystem::path(INKSHIELD_TEST_DATA_DIR) / ".." / "Line" / "strokes";
+
+// The first level as the game loads it, played with a recorded stroke.
+class LevelOneStrokeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::log::SetQuiet(true);
+    RegisterGameTypes();
+    settingsDir = std::filesystem::path(::testing::TempDir()) /
+                  (std::string("level_one_") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(settingsDir);
+    platform::StoredSettings::SetDirectory(settingsDir);
+    platform::Screen::SetSize(540, 960);
+    input.SetPollSdl(false);
+    rt.AddSystem(input);
+    rt.AddSystem(physics);
+    rt.AddSystem(tweens);
+    ASSERT_TRUE(platform::io::InstallSceneFiles(rt, INKSHIELD_ASSETS_DIR));
+  }
+  void TearDown() override {
+    rt.RemoveSystem(tweens);
+    rt.RemoveSystem(physics);
+    rt.RemoveSystem(input);
+    std::filesystem::remove_all(settingsDir);
+  }
+
+  void Play(const char* stroke, int frames) {
+    std::string error;
+    auto script = platform::ScriptedStroke::Load(kStrokes / stroke, error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_TRUE(platform::io::StartScene(rt, "Scenes/Level 1"));
+    input.Play(std::move(*script));
+    for (int i = 0; i < frames; ++i) rt.Frame(1.0 / 60);
+  }
+
+  std::filesystem::path settingsDir;
+  platform::Runtime rt;
+  platform::PhysicsWorld physics;
+  platform::InputSystem input;
+  platform::TweenSystem tweens{rt};
+  platform::log::Capture log;
+};
+
+TEST_F(LevelOneStrokeTest, ALongStrokeFallsAndRestsOnTheGround) {
+  Play("arc_long.json", 300);
+  Engine::GameEngine* engine = Engine::GameEngine::Engine;
+  ASSERT_NE(engine, nullptr);
+  platform::GameObject* line = engine->lineObject;
+  ASSERT_NE(line, nullptr) << "the stroke was kept";
+  EXPECT_TRUE(engine->drawer->HasEndedDrawing());
+  EXPECT_EQ(engine->capybaras.size(), 1u) << "the default skin stands at the spawn point";
+
+  bool outlineLogged = false;
+  for (const std::string& text : log.Texts()) outlineLogged |= text.rfind("before 2: ", 0) == 0;
+  EXPECT_TRUE(outlineLogged);
+
+  auto* body = line->GetComponent<platform::Rigidbody>();
+  EXPECT_FALSE(body->isKinematic());
+  EXPECT_LT(body->velocity().Magnitude(), 0.05f) << "the line has come to rest";
+  // The ground's top is at y = -6; the line was drawn around y = -1.4.
+  const auto bounds = line->GetComponent<platform::PolygonCollider>()->bounds();
+  EXPECT_NEAR(bounds.min.y, -6.f, 0.05f);
+  EXPECT_LT(bounds.max.y, -5.f);
+
+  // 60 of 200 steps spent: the rating keeps its three stars.
+  Engine::InkBar* ink = engine->drawer->inkBar;
+  ASSERT_NE(ink, nullptr);
+  EXPECT_EQ(ink->currentSteps(), 200 - 60);
+  EXPECT_EQ(ink->currentStar, 3);
+}
+
+TEST_F(LevelOneStrokeTest, ATwoPointStrokeIsThrownAwayAndTheInkRefilled) {
+  Play("two_points.json", 60);
+  Engine::GameEngine* engine = Engine::GameEngine::Engine;
+  ASSERT_NE(engine, nullptr);
+  EXPECT_EQ(engine->lineObject.Get(), nullptr);
+  EXPECT_FALSE(engine->drawer->HasEndedDrawing());
+  EXPECT_EQ(engine->drawer->gameObject().transform().childCount(), 0u) << "no line is left";
+  EXPECT_EQ(engine->drawer->inkBar->currentSteps(), 200);
+  for (const std::string& text : log.Texts())
+    EXPECT_EQ(text.rfind("before 2: ", 0), std::string::npos);
+}
+
+}  // namespace
