@@ -2,9 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Game.h"
 #include "app/Options.h"
-#include "platform/core/Random.h"
-#include "platform/core/Runtime.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -17,10 +16,7 @@ int main(int argc, char** argv) {
     std::fputs(app::Usage(), stdout);
     return 0;
   }
-  if (options->seed) platform::Random::Seed(*options->seed);
-
-  platform::Runtime runtime;
-  const long frames = options->frames.value_or(10);
-  for (long i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.Frame(1.0 / 60.0);
-  return 0;
+  app::Game game(*options);
+  if (!game.ok()) return 1;
+  return game.Run();
 }

@@ -38,7 +38,14 @@ void GameObject::Attach(std::unique_ptr<Component> c, const TypeInfo* type) {
   c->owner_ = this;
   if (type) c->type_ = type;
   components_.push_back(std::move(c));
-  if (!Runtime::HasCurrent() || !Runtime::Current().inCreationBatch()) RefreshLiveness(false);
+  if (!Runtime::HasCurrent()) {
+    RefreshLiveness(false);
+  } else if (Runtime::Current().inCreationBatch()) {
+    // An object made before the batch began gets its new components' callbacks with the batch.
+    Runtime::Current().NoteCreated(*this);
+  } else {
+    RefreshLiveness(false);
+  }
 }
 
 void GameObject::OnParentChanged() {

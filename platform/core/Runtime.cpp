@@ -119,6 +119,12 @@ void Runtime::UnloadActiveScene() {
   for (GameObject* root : active_->rootObjects()) DestroyNow(*root);
 }
 
+void Runtime::DestroyAllObjects() {
+  UnloadActiveScene();
+  for (RuntimeSystem* s : systems_) s->SceneUnloading(*persistent_);
+  for (GameObject* root : persistent_->rootObjects()) DestroyNow(*root);
+}
+
 void Runtime::Destroy(GameObject& go, float delay) {
   if (delay > 0) {
     Ref<GameObject> target = &go;

@@ -108,6 +108,9 @@ class Runtime {
   void Frame(double realSeconds);
   void Pause(bool paused);
   void Quit();
+  // Destroys every object of every scene now, with their callbacks (at the end of a run, so that
+  // components leave the systems while those still exist).
+  void DestroyAllObjects();
   bool quitRequested() const { return quit_; }
 
   // ---- scheduling, used by Component and other engine services

@@ -36,6 +36,15 @@ TEST_F(Lifecycle, BatchCreatesEveryObjectBeforeAnySceneStartThenStepsInOrder) {
   EXPECT_THAT(journal(), ElementsAre("A.start", "B.start", "A.physics", "A.frame"));
 }
 
+TEST_F(Lifecycle, ComponentAddedInABatchToAnOlderObjectWakesWithTheBatch) {
+  GameObject& old = rt.activeScene().CreateObject("Old");
+  rt.BeginCreationBatch();
+  old.AddComponent<Recorder>();
+  EXPECT_TRUE(journal().empty());
+  rt.EndCreationBatch();
+  EXPECT_THAT(journal(), ElementsAre("Old.create", "Old.enable"));
+}
+
 TEST_F(Lifecycle, ObjectMadeLaterStartsBeforeItsFirstStep) {
   GameObject& a = rt.activeScene().CreateObject("A");
   a.AddComponent<Recorder>();

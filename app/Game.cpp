@@ -1,0 +1,133 @@
+#include "app/Game.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "game/GameTypes.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedStroke.h"
+#include "platform/io/SceneFiles.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RegisterPhysicsTypes.h"
+#include "platform/prefs/StoredSettings.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/render/Renderer.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/RegisterUiTypes.h"
+#include "platform/ui/TextTextureCache.h"
+
+#ifndef INKSHIELD_ASSETS_DIR
+#define INKSHIELD_ASSETS_DIR "assets"
+#endif
+
+namespace app {
+
+// Declared in the order they must be made; destroyed in reverse, so systems leave the runtime
+// before it dies.
+struct Game::Systems {
+  explicit Systems(const platform::RendererOptions& video) : renderer(video) {}
+  ~Systems() { runtime.DestroyAllObjects(); }
+  platform::Runtime runtime;
+  platform::Renderer renderer;
+  platform::TextTextureCache textCache{renderer};
+  platform::PhysicsWorld physics;
+  platform::InputSystem input;
+  platform::TweenSystem tweens{runtime};
+};
+
+namespace {
+
+void RegisterTypes() {
+  platform::RegisterRenderTypes();
+  platform::RegisterPhysicsTypes();
+  platform::RegisterUiTypes();
+  platform::RegisterAudioTypes();
+  RegisterGameTypes();
+}
+
+}  // namespace
+
+Game::Game(const Options& options) : options_(options) {
+  if (options_.seed) platform::Random::Seed(*options_.seed);
+  // Headless runs have no one to listen: a silent device, unless the caller chose another.
+  if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const std::filesystem::path assets = options_.assetsDir.empty()
+                                           ? platform::io::FindAssetsDir(INKSHIELD_ASSETS_DIR)
+                                           : std::filesystem::path(options_.assetsDir);
+  if (!options_.settingsDir.empty()) platform::StoredSettings::SetDirectory(options_.settingsDir);
+
+  RegisterTypes();
+  platform::RendererOptions video;
+  video.headless = options_.headless;
+  systems_ = std::make_unique<Systems>(video);
+  platform::Runtime& rt = systems_->runtime;
+  if (!systems_->renderer.ok()) return;  // the reason is logged
+  if (!platform::io::InstallSceneFiles(rt, assets)) return;
+  platform::PhysicsWorld::LoadSettings((assets / "settings" / "physics.json").string());
+  platform::AudioSystem::Open();
+
+  rt.AddSystem(systems_->input);
+  rt.AddSystem(systems_->physics);
+  rt.AddSystem(systems_->tweens);
+  rt.AddSystem(systems_->renderer);
+
+  if (!options_.input.empty()) {
+    std::string error;
+    auto stroke = platform::ScriptedStroke::Load(options_.input, error);
+    if (!stroke) {
+      platform::log::Error("Cannot read the input script {0}: {1}", options_.input, error);
+      return;
+    }
+    systems_->input.Play(std::move(*stroke));
+  }
+  if (!platform::io::StartScene(rt, options_.scene)) return;
+  ok_ = true;
+}
+
+Game::~Game() {
+  systems_.reset();
+  platform::AudioSystem::Close();
+  // Also releases what SDL's subsystems left behind (its D-Bus connection, for one).
+  SDL_Quit();
+}
+
+int Game::Run() {
+  platform::Runtime& rt = systems_->runtime;
+  using Clock = std::chrono::steady_clock;
+  // A fixed frame time keeps scripted and headless runs reproducible; a real window paces
+  // itself to the target frame rate and measures the time that really passed.
+  const bool fixedStep = options_.headless || options_.frames.has_value();
+  auto last = Clock::now();
+  for (long frame = 0; !rt.quitRequested(); ++frame) {
+    if (options_.frames && frame >= *options_.frames) break;
+    const auto now = Clock::now();
+    double elapsed = std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (fixedStep) elapsed = 1.0 / 60.0;
+    // A stall (a debugger, a dragged window) must not hand physics a huge step.
+    rt.Frame(std::min(elapsed, 0.1));
+    if (!options_.headless) {
+      const int fps =
+          platform::Time::targetFrameRate() > 0 ? platform::Time::targetFrameRate() : 60;
+      const auto budget = std::chrono::duration<double>(1.0 / fps);
+      const auto spent = Clock::now() - now;
+      if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+  }
+  rt.Quit();
+  if (!options_.screenshot.empty() && !systems_->renderer.SaveScreenshot(options_.screenshot)) {
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace app
