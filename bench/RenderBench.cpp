@@ -1,7 +1,8 @@
-// One frame of drawing, offscreen with the software renderer: 200 sprites and one 200-point line
-// through the engine's Renderer, beside bare SDL drawing the same textures and triangles, so the
-// layer's own overhead reads as the ratio of the two.
+// One frame of drawing, offscreen with the software renderer: 200 sprites, one 200-point line and
+// 30 labels through the engine's Renderer, beside bare SDL drawing the same textures and triangles,
+// so the layer's own overhead reads as the ratio of the two.
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -18,11 +19,21 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextTextureCache.h"
 
 namespace {
 
 constexpr int kSprites = 200;
 constexpr int kLinePoints = 200;
+constexpr int kLabels = 30;
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+std::string LabelText(int i) {
+  return "Level " + std::to_string(i + 1);
+}
 
 std::shared_ptr<const platform::Sprite> Disc(const std::string& fill) {
   std::string error;
@@ -62,6 +73,20 @@ struct Frame {
     line->startWidth = line->endWidth = 0.15f;
     line->numCornerVertices = 2;
     line->numCapVertices = 4;
+    auto& canvasObject = rt.activeScene().CreateObject("canvas");
+    canvasObject.AddComponent<platform::RectTransform>();
+    canvasObject.AddComponent<platform::Canvas>();
+    for (int i = 0; i < kLabels; ++i) {
+      auto& go = rt.activeScene().CreateObject("label", &canvasObject.transform());
+      auto& rect = go.AddComponent<platform::RectTransform>();
+      rect.anchorMin = rect.anchorMax = {0.5f, 1.f};
+      rect.anchoredPosition = {static_cast<float>((i % 3) * 300 - 300),
+                               static_cast<float>(-80 - (i / 3) * 170)};
+      rect.sizeDelta = {280, 120};
+      auto& label = go.AddComponent<platform::Label>();
+      label.text = LabelText(i);
+      label.fontSize = 48;
+    }
     rt.AddSystem(renderer);
     rt.Frame(1.0 / 60);  // makes the textures
   }
@@ -69,6 +94,7 @@ struct Frame {
 
   platform::Runtime rt;
   platform::Renderer renderer{platform::RendererOptions{true, false, 540, 960, "bench"}};
+  platform::TextTextureCache textCache{renderer};
   std::vector<platform::SpriteRenderer*> renderers;
   platform::LineRenderer* line = nullptr;
 };
@@ -76,7 +102,7 @@ struct Frame {
 void BM_RendererFrame(benchmark::State& state) {
   Frame f;
   for (auto _ : state) f.renderer.Render();
-  state.SetItemsProcessed(state.iterations() * (kSprites + 1));
+  state.SetItemsProcessed(state.iterations() * (kSprites + 1 + kLabels));
 }
 BENCHMARK(BM_RendererFrame)->Unit(benchmark::kMicrosecond);
 
@@ -108,6 +134,20 @@ void BM_BareSdlFrame(benchmark::State& state) {
     const platform::Vector3 s = cam->WorldToScreenPoint(v);
     vertices.push_back({{s.x, 960 - s.y}, {255, 255, 255, 255}, {0, 0}});
   }
+  // The labels as ready-made text textures at the canvas's scale (540 of 1080 reference pixels).
+  if (TTF_WasInit() == 0) TTF_Init();
+  TTF_Font* font = TTF_OpenFont(kFontFile, 24);
+  std::vector<std::pair<SDL_Texture*, SDL_FRect>> texts;
+  for (int i = 0; font && i < kLabels; ++i) {
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, LabelText(i).c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) continue;
+    const float x = 270.f + static_cast<float>((i % 3) * 150 - 150) - surface->w / 2.f;
+    const float y = 40.f + static_cast<float>((i / 3) * 85);
+    texts.push_back({SDL_CreateTextureFromSurface(sdl, surface),
+                     {x, y, static_cast<float>(surface->w), static_cast<float>(surface->h)}});
+    SDL_FreeSurface(surface);
+  }
   for (auto _ : state) {
     SDL_SetRenderDrawColor(sdl, 48, 77, 120, 255);
     SDL_RenderClear(sdl);
@@ -116,9 +156,12 @@ void BM_BareSdlFrame(benchmark::State& state) {
     }
     SDL_RenderGeometry(sdl, nullptr, vertices.data(), static_cast<int>(vertices.size()),
                        mesh.triangles.data(), static_cast<int>(mesh.triangles.size()));
+    for (const auto& [texture, rect] : texts) SDL_RenderCopyF(sdl, texture, nullptr, &rect);
     SDL_RenderPresent(sdl);
   }
-  state.SetItemsProcessed(state.iterations() * (kSprites + 1));
+  for (const auto& text : texts) SDL_DestroyTexture(text.first);
+  if (font) TTF_CloseFont(font);
+  state.SetItemsProcessed(state.iterations() * (kSprites + 1 + kLabels));
 }
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);
 
