@@ -9,7 +9,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Runtime.h"
@@ -66,7 +65,6 @@ void LineDrawer::Reflect(platform::TypeBuilder<LineDrawer>& t) {
 }
 
 void LineDrawer::OnSceneStart() {
-  cantDrawOverIndex = platform::Layers::NameToLayer("Nest");
   soundManager = Engine::SoundManager::soundManager.Get();
   if (!inkBar) inkBar = Engine::InkBar::inkBar.Get();
   isLoaded = true;

@@ -121,7 +121,6 @@ class LineDrawer : public platform::Component {
   bool _drawing = false;
   platform::Ref<LinePolygonCollider> _linePolygonCollider;
   int _stoppedDrawing = 0;
-  int cantDrawOverIndex = 0;
   platform::Ref<Engine::GameEngine> gameEngine;
   platform::Ref<Line> currentDrawingLine;
   platform::Ref<Line> dangerLine;

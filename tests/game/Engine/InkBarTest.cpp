@@ -1,5 +1,9 @@
 #include "game/Engine/InkBar.h"
 
+#include "game/Engine/GameEngine.h"
+#include "game/GameTypes.h"
+#include "game/Line/LineDrawer.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,6 +36,7 @@ struct Meter {
   InkBar* ink = nullptr;
 
   explicit Meter(int steps, int customSteps = 0) {
+    RegisterGameTypes();
     platform::GameObject& root = rt.activeScene().CreateObject("InkBar");
     bar = &rt.activeScene().CreateObject("Fill", &root.transform()).AddComponent<platform::Image>();
     ink = &root.AddComponent<InkBar>();
@@ -176,6 +181,25 @@ TEST(InkBarTest, CreationRegistersTheLastMeter) {
   a.rt.Destroy(second.gameObject());
   a.rt.Frame(1.0 / 60);
   EXPECT_EQ(InkBar::inkBar.Get(), nullptr);
+}
+
+TEST(InkBarTest, HandsItselfToTheLevelsDrawer0_2SecondsAfterTheStart) {
+  RegisterGameTypes();
+  platform::Runtime rt;
+  rt.BeginCreationBatch();
+  auto& engine = rt.activeScene().CreateObject("GameEngine").AddComponent<Engine::GameEngine>();
+  auto& drawer = rt.activeScene().CreateObject("Drawer").AddComponent<Line::LineDrawer>();
+  // A drawer that is off takes no meter by itself, so only the hand-over can set it.
+  drawer.SetEnabled(false);
+  engine.drawer = &drawer;
+  auto& ink = rt.activeScene().CreateObject("InkBar").AddComponent<InkBar>();
+  ink.stars = {InkStars(0, 3), InkStars(0, 2)};
+  rt.EndCreationBatch();
+  for (int frame = 1; frame <= 13; ++frame) {
+    rt.Frame(1.0 / 60);
+    // The scene starts in the first frame; 0.2 s later is the 13th.
+    EXPECT_EQ(drawer.inkBar.Get() == &ink, frame >= 13) << "frame " << frame;
+  }
 }
 
 // Records load errors; references and assets are not needed to read star lists.

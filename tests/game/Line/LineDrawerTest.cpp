@@ -145,8 +145,8 @@ struct Level {
     return camera->WorldToScreenPoint({world.x, world.y, 0}).xy();
   }
 
-  void Touch(PointerEvent::Kind kind, Vector2 world) {
-    input.Inject({kind, PointerEvent::kMouse, Screen(world)});
+  void Touch(PointerEvent::Kind kind, Vector2 world, int64_t source = PointerEvent::kMouse) {
+    input.Inject({kind, source, Screen(world)});
     rt.Frame(1.0 / 60);
   }
   void Press(Vector2 w) { Touch(PointerEvent::Kind::Down, w); }
@@ -226,6 +226,18 @@ TEST(LineDrawerTest, SlidingOffAnObstacleOrTheInterfaceStartsWhereTheFingerIsFre
     level.Move({3.5f, 0});
     EXPECT_EQ(level.Points(), 1);
   }
+}
+
+TEST(LineDrawerTest, TheInterfaceTestLooksAtTheFingerNotTheMousePointer) {
+  // A finger on a touch screen: the mouse pointer stays where it was, away from the button.
+  constexpr int64_t kFinger = 3;
+  Level level;
+  level.Button({1, 1}, {60, 60});
+  level.Touch(PointerEvent::Kind::Down, {1, 1}, kFinger);
+  EXPECT_FALSE(level.engine->gameStarted);
+  EXPECT_FALSE(level.drawer->IsDrawing());
+  level.Touch(PointerEvent::Kind::Move, {3, 1}, kFinger);
+  EXPECT_TRUE(level.drawer->IsDrawing()) << "off the button the stroke starts";
 }
 
 TEST(LineDrawerTest, LiftAfterTwoPointsThrowsTheStrokeAwayAndAfterThreeKeepsIt) {
