@@ -12,6 +12,7 @@
 #include "game/Engine/SoundManager.h"
 #include "game/GameTypes.h"
 #include "game/Line/Line.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Assets.h"
 #include "platform/core/GameObject.h"
@@ -93,7 +94,12 @@ struct Level {
     ink->stars = {Engine::InkStars(0, 3), Engine::InkStars(0, 2), Engine::InkStars(0, 1)};
 
     drawerObject = &scene.CreateObject("Drawer");
-    drawerObject->AddComponent<platform::AudioSource>();
+    auto& scribble = drawerObject->AddComponent<platform::AudioSource>();
+    std::string clipError;
+    scribble.clip =
+        platform::Assets::Load<platform::AudioClip>("sounds/scribble_loop.wav", clipError);
+    EXPECT_TRUE(scribble.clip) << clipError;
+    scribble.loop = true;
     drawer = &drawerObject->AddComponent<Line::LineDrawer>();
     std::string error;
     drawer->LinePrefabs =
@@ -250,12 +256,14 @@ TEST(LineDrawerTest, LiftAfterTwoPointsThrowsTheStrokeAwayAndAfterThreeKeepsIt) 
     level.Stroke({-2, 0}, c.points, 0.3f);
     ASSERT_EQ(level.Points(), c.points);
     ASSERT_EQ(level.ink->currentSteps(), 200 - c.points);
+    ASSERT_TRUE(level.sound->_audioSource->isPlaying());
     level.Lift({-2 + 0.3f * c.points, 0});
     level.Hold();  // destroys are flushed at the end of the frame
     SCOPED_TRACE(testing::Message() << c.points << " points");
     EXPECT_EQ(level.ended, c.kept ? 1 : 0);
     EXPECT_EQ(level.drawer->HasEndedDrawing(), c.kept);
     EXPECT_FALSE(level.drawer->IsDrawing());
+    EXPECT_FALSE(level.sound->_audioSource->isPlaying()) << "the drawing sound stops either way";
     EXPECT_EQ(level.LinesInScene(), c.kept ? 1 : 0);
     EXPECT_EQ(level.ink->currentSteps(), c.kept ? 200 - c.points : 200);
     GameObject* kept = level.engine->lineObject.Get();
@@ -272,8 +280,6 @@ TEST(LineDrawerTest, AThrownStrokeAllowsAnotherAndAKeptLineEndsDrawing) {
   Level level;
   level.Stroke({-2, 0}, 2, 0.3f);
   level.Lift({-1.4f, 0});
-  EXPECT_FALSE(level.drawer->isSoundOn && level.sound->_audioSource->isPlaying())
-      << "a thrown stroke stops the drawing sound";
   level.Stroke({-2, 2}, 4, 0.3f);
   level.Lift({-0.8f, 2});
   ASSERT_EQ(level.ended, 1);
@@ -287,27 +293,39 @@ TEST(LineDrawerTest, AThrownStrokeAllowsAnotherAndAKeptLineEndsDrawing) {
 }
 
 TEST(LineDrawerTest, ObstacleProbesBlockThePathAndShowTheDangerLine) {
+  struct Wall {
+    const char* name;
+    Vector2 at;
+    Vector2 size;
+  };
   struct Case {
     const char* what;
-    Vector2 obstacleAt;
-    Vector2 obstacleSize;
-    Vector2 to;  // where the finger moves in one frame from (-1, 0)
+    std::vector<Wall> walls;
+    Vector2 to;  // where the finger moves in one frame from (-0.9, 0)
     bool blocked;
   };
   const float h = kLineWidth * 0.5f;
+  const Vector2 thin{0.05f, 4};
   const Case cases[] = {
       // Both finger positions are free; the segment between them crosses the wall.
-      {"fast swipe across a thin wall", {0, 0}, {0.05f, 4}, {1, 0}, true},
-      {"finger on the obstacle", {1, 0}, {0.5f, 0.5f}, {1, 0}, true},
+      {"fast swipe across a thin wall", {{"Wall", {0, 0}, thin}}, {1, 0}, true},
+      {"finger on the obstacle", {{"Wall", {1, 0}, {0.5f, 0.5f}}}, {1, 0}, true},
       // The box's lower edge lies above the finger by less / more than half the line width.
-      {"within half the width", {1, 0.5f + h * 0.5f}, {1, 1}, {1, 0}, true},
-      {"beyond half the width", {1, 0.5f + h * 1.5f}, {1, 1}, {1, 0}, false},
-      {"background wall", {0, 0}, {0.05f, 4}, {1, 0}, false},
+      {"within half the width", {{"Wall", {1, 0.5f + h * 0.5f}, {1, 1}}}, {1, 0}, true},
+      {"beyond half the width", {{"Wall", {1, 0.5f + h * 1.5f}, {1, 1}}}, {1, 0}, false},
+      {"background wall", {{"BG_color wall", {0, 0}, thin}}, {1, 0}, false},
+      {"own line", {{"DrawingLine(old)", {0, 0}, thin}}, {1, 0}, false},
+      // The segment meets excepted colliders first: the obstacle behind them still blocks.
+      {"obstacle behind the own line and the background",
+       {{"DrawingLine(old)", {-0.5f, 0}, thin},
+        {"BG_color wall", {-0.2f, 0}, thin},
+        {"Wall", {0.5f, 0}, thin}},
+       {1, 0},
+       true},
   };
   for (const Case& c : cases) {
     Level level;
-    level.Obstacle(std::string(c.what) == "background wall" ? "BG_color wall" : "Wall",
-                   c.obstacleAt, c.obstacleSize);
+    for (const Wall& w : c.walls) level.Obstacle(w.name, w.at, w.size);
     level.Press({-1, 0});
     level.Move({-0.9f, 0});
     ASSERT_EQ(level.Points(), 1);
