@@ -116,6 +116,7 @@ platform::Vector3 LineDrawer::GetMousePosition() const {
 }
 
 platform::Vector2 LineDrawer::FingerWorldPosition() const {
+  // A level always has a camera; without one, screen and world are taken to coincide.
   if (!_camera) return GetMousePosition().xy();
   return _camera->ScreenToWorldPoint(GetMousePosition()).xy();
 }
@@ -123,8 +124,11 @@ platform::Vector2 LineDrawer::FingerWorldPosition() const {
 bool LineDrawer::IsHit(const platform::RaycastHit& hit) const {
   if (!hit.collider) return false;
   const std::string& name = hit.collider->gameObject().name();
-  if (!lineName.empty() && name.find(lineName) != std::string::npos) return false;
-  return name.find(blockName) == std::string::npos;
+  // An empty name would be found in every name and let the finger through everything.
+  const auto contains = [&name](const std::string& part) {
+    return !part.empty() && name.find(part) != std::string::npos;
+  };
+  return !contains(lineName) && !contains(blockName);
 }
 
 bool LineDrawer::IsHit(const std::vector<platform::RaycastHit>& hits) const {
