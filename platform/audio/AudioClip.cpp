@@ -22,21 +22,21 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
                              std::istreambuf_iterator<char>());
   // SDL reads the header and samples without a device, which gives the exact length and
   // rejects a broken file at load time rather than when it is first played.
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 size = 0;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &samples, &size)) {
+  if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &samples, &size)) {
     error = "not a readable WAV file: " + file.string() + " (" + SDL_GetError() + ")";
     return nullptr;
   }
   SDL_FreeWAV(samples);
-  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0) {
+  const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+  if (frameBytes <= 0 || format.freq <= 0) {
     error = "a WAV file without samples: " + file.string();
     return nullptr;
   }
-  const double seconds = static_cast<double>(size / frameBytes) / spec.freq;
+  const double seconds = static_cast<double>(size / frameBytes) / format.freq;
   return std::make_shared<AudioClip>(file.filename().string(), std::move(bytes),
                                      Time::SecondsToTicks(seconds));
 }

@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
   const int n = int(items.size());
   const int cols = std::max(1, std::min(n, 2400 / cell));
   const int rows = (n + cols - 1) / cols;
-  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * cell, rows * cell, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* sheet =
+      SDL_CreateRGBSurfaceWithFormat(0, cols * cell, rows * cell, 32, SDL_PIXELFORMAT_ARGB8888);
   const Uint32 a = SDL_MapRGB(sheet->format, 236, 236, 242);
   const Uint32 b = SDL_MapRGB(sheet->format, 214, 216, 226);
   const Uint32 line = SDL_MapRGB(sheet->format, 160, 160, 176);
@@ -115,15 +116,18 @@ int main(int argc, char** argv) {
     const Item& it = items[i];
     if (it.img) {
       SDL_SetSurfaceBlendMode(it.img, SDL_BLENDMODE_BLEND);
-      SDL_Rect dst{cx + (cell - it.img->w) / 2, cy + 4 + (cell - 30 - it.img->h) / 2, it.img->w, it.img->h};
+      SDL_Rect dst{cx + (cell - it.img->w) / 2, cy + 4 + (cell - 30 - it.img->h) / 2, it.img->w,
+                   it.img->h};
       SDL_BlitSurface(it.img, nullptr, sheet, &dst);
     }
-    const std::string label = it.rel + "  " + std::to_string(it.natW) + "x" + std::to_string(it.natH);
+    const std::string label =
+        it.rel + "  " + std::to_string(it.natW) + "x" + std::to_string(it.natH);
     SDL_Surface* t = TTF_RenderUTF8_Blended_Wrapped(font, label.c_str(), ink, Uint32(cell - 4));
     if (t) {
       SDL_Rect dst{cx + 3, cy + cell - 28, t->w, std::min(t->h, 27)};
       SDL_Rect src{0, 0, t->w, std::min(t->h, 27)};
-      fillRect(sheet, cx + 1, cy + cell - 29, cell - 1, 28, SDL_MapRGB(sheet->format, 250, 250, 252));
+      fillRect(sheet, cx + 1, cy + cell - 29, cell - 1, 28,
+               SDL_MapRGB(sheet->format, 250, 250, 252));
       SDL_BlitSurface(t, &src, sheet, &dst);
       SDL_FreeSurface(t);
     }
@@ -132,7 +136,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot write %s: %s\n", out.c_str(), IMG_GetError());
     return 1;
   }
-  std::printf("%d sprites (%d unreadable) -> %s (%dx%d)\n", n, failures, out.c_str(), sheet->w, sheet->h);
+  std::printf("%d sprites (%d unreadable) -> %s (%dx%d)\n", n, failures, out.c_str(), sheet->w,
+              sheet->h);
   for (auto& it : items) SDL_FreeSurface(it.img);
   SDL_FreeSurface(sheet);
   TTF_CloseFont(font);

@@ -26,7 +26,8 @@ inline std::uint32_t blend(std::uint32_t dst, std::uint32_t src, double alphaMul
     const double v = oa > 0 ? (s * sa + d * da * (1.0 - sa)) / oa : 0.0;
     return std::uint32_t(std::clamp(v + 0.5, 0.0, 255.0));
   };
-  return (std::uint32_t(std::clamp(oa * 255.0 + 0.5, 0.0, 255.0)) << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+  return (std::uint32_t(std::clamp(oa * 255.0 + 0.5, 0.0, 255.0)) << 24) | (ch(16) << 16) |
+         (ch(8) << 8) | ch(0);
 }
 
 }  // namespace
@@ -77,7 +78,8 @@ SDL_Surface* Canvas::raster(const std::string& rel, int w, int h, int* natW, int
   return conv;
 }
 
-void Canvas::blit(SDL_Surface* s, double cx, double cy, bool flipX, double alpha, double rotDeg, int clipW) {
+void Canvas::blit(SDL_Surface* s, double cx, double cy, bool flipX, double alpha, double rotDeg,
+                  int clipW) {
   if (s == nullptr) return;
   auto* dst = static_cast<std::uint32_t*>(surf_->pixels);
   const auto* src = static_cast<const std::uint32_t*>(s->pixels);
@@ -107,7 +109,8 @@ void Canvas::blit(SDL_Surface* s, double cx, double cy, bool flipX, double alpha
   }
 }
 
-bool Canvas::sprite(const std::string& rel, Vec world, double scale, bool flipX, double alpha, double rotDeg) {
+bool Canvas::sprite(const std::string& rel, Vec world, double scale, bool flipX, double alpha,
+                    double rotDeg) {
   int nw = 0, nh = 0;
   raster(rel, 0, 0, &nw, &nh);
   if (nw == 0) return false;
@@ -124,8 +127,8 @@ bool Canvas::ui(const std::string& rel, Vec refPx, double scale, double alpha) {
   raster(rel, 0, 0, &nw, &nh);
   if (nw == 0) return false;
   const double k = uiScale() * scale;
-  SDL_Surface* s = raster(rel, std::max(1, int(std::lround(nw * k))), std::max(1, int(std::lround(nh * k))), nullptr,
-                          nullptr);
+  SDL_Surface* s = raster(rel, std::max(1, int(std::lround(nw * k))),
+                          std::max(1, int(std::lround(nh * k))), nullptr, nullptr);
   blit(s, refPx.x * uiScale(), refPx.y * uiScale(), false, alpha, 0.0);
   return s != nullptr;
 }
@@ -135,10 +138,11 @@ bool Canvas::uiFilled(const std::string& rel, Vec refPx, double fill, double sca
   raster(rel, 0, 0, &nw, &nh);
   if (nw == 0) return false;
   const double k = uiScale() * scale;
-  SDL_Surface* s = raster(rel, std::max(1, int(std::lround(nw * k))), std::max(1, int(std::lround(nh * k))), nullptr,
-                          nullptr);
+  SDL_Surface* s = raster(rel, std::max(1, int(std::lround(nw * k))),
+                          std::max(1, int(std::lround(nh * k))), nullptr, nullptr);
   if (s == nullptr) return false;
-  blit(s, refPx.x * uiScale(), refPx.y * uiScale(), false, 1.0, 0.0, int(std::lround(s->w * std::clamp(fill, 0.0, 1.0))));
+  blit(s, refPx.x * uiScale(), refPx.y * uiScale(), false, 1.0, 0.0,
+       int(std::lround(s->w * std::clamp(fill, 0.0, 1.0))));
   return true;
 }
 
@@ -179,7 +183,9 @@ void Canvas::line(const std::vector<Vec>& pts, double widthUnits, std::uint32_t 
   }
 }
 
-bool Canvas::savePng(const std::string& path) const { return IMG_SavePNG(surf_, path.c_str()) == 0; }
+bool Canvas::savePng(const std::string& path) const {
+  return IMG_SavePNG(surf_, path.c_str()) == 0;
+}
 
 // ------------------------------------------------------------------------------------------
 // GIF89a
@@ -189,7 +195,8 @@ void GifWriter::add(const std::uint32_t* argb, int delayCs) {
   delays_.push_back(delayCs);
 }
 
-std::vector<std::uint8_t> GifWriter::lzw(const std::vector<std::uint8_t>& indices, int minCodeSize) {
+std::vector<std::uint8_t> GifWriter::lzw(const std::vector<std::uint8_t>& indices,
+                                         int minCodeSize) {
   const int clear = 1 << minCodeSize;
   const int eoi = clear + 1;
   std::vector<std::uint8_t> out;
@@ -258,14 +265,16 @@ bool GifWriter::write(const std::string& path) const {
   std::vector<std::array<int, 3>> pal;
   for (int i = 0; i < 256 && hist[order[i]] > 0; ++i) {
     const int k = order[i];
-    pal.push_back({((k >> 10) & 0x1F) * 255 / 31, ((k >> 5) & 0x1F) * 255 / 31, (k & 0x1F) * 255 / 31});
+    pal.push_back(
+        {((k >> 10) & 0x1F) * 255 / 31, ((k >> 5) & 0x1F) * 255 / 31, (k & 0x1F) * 255 / 31});
   }
   while (pal.size() < 256) pal.push_back({0, 0, 0});
   std::vector<std::int16_t> nearest(32768, -1);
   auto lookup = [&](std::uint32_t c) {
     const int k = int(key(c));
     if (nearest[k] < 0) {
-      const int r = ((k >> 10) & 0x1F) * 255 / 31, g = ((k >> 5) & 0x1F) * 255 / 31, b = (k & 0x1F) * 255 / 31;
+      const int r = ((k >> 10) & 0x1F) * 255 / 31, g = ((k >> 5) & 0x1F) * 255 / 31,
+                b = (k & 0x1F) * 255 / 31;
       int best = 0;
       long bestD = 1L << 40;
       for (int i = 0; i < 256; ++i) {
@@ -299,7 +308,8 @@ bool GifWriter::write(const std::string& path) const {
     f.put(char(c[2]));
   }
   // loop forever (NETSCAPE2.0)
-  const unsigned char loop[] = {0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 0x03, 0x01, 0x00, 0x00, 0x00};
+  const unsigned char loop[] = {0x21, 0xFF, 0x0B, 'N', 'E',  'T',  'S',  'C',  'A', 'P',
+                                'E',  '2',  '.',  '0', 0x03, 0x01, 0x00, 0x00, 0x00};
   f.write(reinterpret_cast<const char*>(loop), sizeof loop);
   for (std::size_t fi = 0; fi < frames_.size(); ++fi) {
     f.put(char(0x21));

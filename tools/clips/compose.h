@@ -35,8 +35,8 @@ class Canvas {
 
   void clear(std::uint32_t argb);
   // A world sprite (100 px of its SVG = 1 unit), pivot at its centre.
-  bool sprite(const std::string& rel, Vec world, double scale = 1.0, bool flipX = false, double alpha = 1.0,
-              double rotDeg = 0.0);
+  bool sprite(const std::string& rel, Vec world, double scale = 1.0, bool flipX = false,
+              double alpha = 1.0, double rotDeg = 0.0);
   // An interface sprite placed by its centre in reference-canvas pixels (y down).
   bool ui(const std::string& rel, Vec refPx, double scale = 1.0, double alpha = 1.0);
   // Same, but only the left `fill` fraction of the sprite (fill amount of a horizontal bar).
@@ -53,7 +53,8 @@ class Canvas {
 
  private:
   SDL_Surface* raster(const std::string& rel, int w, int h, int* natW, int* natH);
-  void blit(SDL_Surface* s, double cx, double cy, bool flipX, double alpha, double rotDeg, int clipW = -1);
+  void blit(SDL_Surface* s, double cx, double cy, bool flipX, double alpha, double rotDeg,
+            int clipW = -1);
   void disc(double cx, double cy, double r, std::uint32_t argb);
 
   std::string dir_;

@@ -68,7 +68,8 @@ Bee beeAt(int k, double s) {
   const double a0 = std::atan2(rel.y, rel.x);
   const double t = std::max(0.0, s - start);
   const double r = std::max(3.6 + 0.35 * std::sin(3.1 * t + k), r0 - 9.0 * t);
-  const double a = a0 + (0.35 + 0.12 * k) * std::sin(1.3 * t + k * 1.7) - 0.5 * std::min(1.0, t) * (k % 2 ? 1 : -1);
+  const double a = a0 + (0.35 + 0.12 * k) * std::sin(1.3 * t + k * 1.7) -
+                   0.5 * std::min(1.0, t) * (k % 2 ? 1 : -1);
   const double ca = std::clamp(a, 0.25, kPi - 0.25);
   Bee b;
   b.pos = {kArcCentre.x + r * std::cos(ca) * 0.95, kArcCentre.y + r * std::sin(ca) * 0.85};
@@ -107,7 +108,8 @@ bool shield(const std::string& dir, const scenes::Layout& lay, const std::string
     if (s > 0)
       for (int k = 0; k < 4; ++k)
         if (s > 0.25 * k) bees.push_back(beeAt(k, s));
-    for (std::size_t k = 0; k < bees.size(); ++k) scenes::drawBee(c, bees[k].pos, f + int(k), bees[k].faceRight, k == 3);
+    for (std::size_t k = 0; k < bees.size(); ++k)
+      scenes::drawBee(c, bees[k].pos, f + int(k), bees[k].faceRight, k == 3);
     double d = 1e9;
     const Vec head{kCapy.x, kCapy.y + lay.headOffsetY};
     const Vec target = closest(bees, head, &d);
@@ -159,13 +161,16 @@ bool win(const std::string& dir, const scenes::Layout& lay, const std::string& o
     capy.lookAt = target;
     if (won) {
       capy.face = "grin";
-      const double e = since < 0.4 ? since / 0.4 : since < 0.9 ? 1.0 : std::max(0.0, 1.0 - (since - 0.9) / 0.4);
+      const double e = since < 0.4   ? since / 0.4
+                       : since < 0.9 ? 1.0
+                                     : std::max(0.0, 1.0 - (since - 0.9) / 0.4);
       capy.grinEye = std::clamp(e, 0.0, 1.0);
     }
     scenes::drawCapybara(c, lay, capy);
     scenes::drawHud(c, 0.5, 2, int(std::lround(left)), left / 9.0);
     if (won && since < 1.2) {  // the tick pops: 0 -> 1.4 -> 1
-      const double k = since < 0.4 ? 1.4 * since / 0.4 : 1.4 - 0.4 * std::min(1.0, (since - 0.4) / 0.4);
+      const double k =
+          since < 0.4 ? 1.4 * since / 0.4 : 1.4 - 0.4 * std::min(1.0, (since - 0.4) / 0.4);
       c.ui("ui/tick.svg", {540, 960}, std::max(0.01, k));
     }
     if (won && since >= 1.0) {  // the win panel: fade in 0.3 s, then its children grow 0.4 s
@@ -202,7 +207,9 @@ bool skins(const std::string& dir, const std::string& out) {
       c.ui("ui/price_tag.svg", {540, 1230}, 1.3);
       if (i == 0) c.ui("ui/skin_selected.svg", {780, 560}, 1.2);
       c.ui("ui/btn_shop.svg", {540, 1560}, 1.0);
-      for (int k = 0; k < 9; ++k) c.ui(k == i ? "ui/cell_star.svg" : "ui/cell_star_disabled.svg", {220 + k * 80.0, 1760}, 0.8);
+      for (int k = 0; k < 9; ++k)
+        c.ui(k == i ? "ui/cell_star.svg" : "ui/cell_star_disabled.svg", {220 + k * 80.0, 1760},
+             0.8);
       gif.add(c.pixels(), kDelayCs);
     }
   }
@@ -217,7 +224,9 @@ bool verify(const std::string& path, int wantFrames) {
     return false;
   }
   const bool ok = anim->w == kW && anim->h == kH && anim->count == wantFrames;
-  if (!ok) std::fprintf(stderr, "%s: %dx%d, %d frames (want %dx%d, %d)\n", path.c_str(), anim->w, anim->h, anim->count, kW, kH, wantFrames);
+  if (!ok)
+    std::fprintf(stderr, "%s: %dx%d, %d frames (want %dx%d, %d)\n", path.c_str(), anim->w, anim->h,
+                 anim->count, kW, kH, wantFrames);
   IMG_FreeAnimation(anim);
   return ok;
 }
@@ -241,8 +250,10 @@ int main(int argc, char** argv) {
   bad += !(shield(dir, lay, out + "/shield.gif") && verify(out + "/shield.gif", 55));
   bad += !(win(dir, lay, out + "/win.gif") && verify(out + "/win.gif", 60));
   bad += !(skins(dir, out + "/skins.gif") && verify(out + "/skins.gif", 54));
-  if (bad) std::fprintf(stderr, "%d clip(s) could not be written to %s\n", bad, out.c_str());
-  else std::printf("3 clips -> %s\n", out.c_str());
+  if (bad)
+    std::fprintf(stderr, "%d clip(s) could not be written to %s\n", bad, out.c_str());
+  else
+    std::printf("3 clips -> %s\n", out.c_str());
   IMG_Quit();
   return bad == 0 ? 0 : 1;
 }

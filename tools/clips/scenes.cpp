@@ -45,7 +45,8 @@ void drawCapybara(Canvas& c, const Layout& lay, const Capybara& capy) {
   c.sprite(dir + name + ".svg", head);
   if (capy.face == "grin") {
     for (const auto& g : lay.grin[a])
-      c.sprite(dir + "grin_eye.svg", {head.x + g.minX + (g.maxX - g.minX) * capy.grinEye, head.y + g.y});
+      c.sprite(dir + "grin_eye.svg",
+               {head.x + g.minX + (g.maxX - g.minX) * capy.grinEye, head.y + g.y});
     return;
   }
   if (!capy.pupils || (capy.face != "worried" && capy.face != "panic")) return;
@@ -64,7 +65,8 @@ void drawCapybara(Canvas& c, const Layout& lay, const Capybara& capy) {
 }
 
 void drawBee(Canvas& c, Vec pos, int frame, bool faceRight, bool smart, double rot) {
-  const std::string n = std::string("bee/") + (smart ? "smart_wing_" : "wing_") + std::to_string(((frame % 4) + 4) % 4) + ".svg";
+  const std::string n = std::string("bee/") + (smart ? "smart_wing_" : "wing_") +
+                        std::to_string(((frame % 4) + 4) % 4) + ".svg";
   c.sprite(n, pos, 1.0, faceRight, 1.0, rot);
 }
 
@@ -89,7 +91,8 @@ void drawHud(Canvas& c, double ink, int stars, int digit, double timeFill) {
   c.uiFilled("ui/ink_bar_fill.svg", {540, 250}, ink);
   c.ui("ui/ink_icon.svg", {160, 250}, 0.8);
   const double xs[3] = {423, 657, 890};  // 1/3, 2/3 and the full end of the bar
-  for (int i = 0; i < 3; ++i) c.ui(i < stars ? "ui/star.svg" : "ui/star_failed.svg", {xs[i], 250}, 0.8);
+  for (int i = 0; i < 3; ++i)
+    c.ui(i < stars ? "ui/star.svg" : "ui/star_failed.svg", {xs[i], 250}, 0.8);
   // countdown: clock with the digit
   c.ui("ui/timer_bg.svg", {540, 430});
   if (timeFill > 0) c.ui("ui/timer_fill.svg", {540, 430}, std::max(0.05, timeFill));

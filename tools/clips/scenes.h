@@ -28,18 +28,19 @@ struct Layout {
 
 struct Capybara {
   std::string skin = "Capybara";
-  compose::Vec pos;             // body pivot, world units
-  int angle = 3;                // head angle 0..6
+  compose::Vec pos;              // body pivot, world units
+  int angle = 3;                 // head angle 0..6
   std::string face = "worried";  // worried, panic, panic2, grin, cry_left, cry_right
   bool pupils = true;
-  compose::Vec lookAt{0, 10};   // the bee the pupils react to (they sit on the far side)
-  double grinEye = 0;           // 0 = minX, 1 = maxX
+  compose::Vec lookAt{0, 10};  // the bee the pupils react to (they sit on the far side)
+  double grinEye = 0;          // 0 = minX, 1 = maxX
   compose::Vec shake;
 };
 
 void drawCapybara(compose::Canvas& c, const Layout& lay, const Capybara& capy);
 // A bee at a world position; frame 0..3; facing left unless flipped.
-void drawBee(compose::Canvas& c, compose::Vec pos, int frame, bool faceRight, bool smart = false, double rot = 0);
+void drawBee(compose::Canvas& c, compose::Vec pos, int frame, bool faceRight, bool smart = false,
+             double rot = 0);
 
 // Level 1: ground, water to the left, a platform with a plank, spikes, the nest.
 void drawLevel1(compose::Canvas& c);

@@ -32,7 +32,9 @@ struct Rng {
   }
 };
 
-Buf make(double seconds) { return Buf(std::size_t(std::lround(seconds * kRate)), 0.0); }
+Buf make(double seconds) {
+  return Buf(std::size_t(std::lround(seconds * kRate)), 0.0);
+}
 
 double env(double t, double attack, double decay) {
   if (t < 0) return 0;
@@ -40,7 +42,9 @@ double env(double t, double attack, double decay) {
   return std::exp(-(t - attack) / decay);
 }
 
-double midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double midi(double note) {
+  return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 // A soft bell / marimba tone: a few decaying partials.
 void bell(Buf& b, double start, double freq, double dur, double amp) {
@@ -49,7 +53,8 @@ void bell(Buf& b, double start, double freq, double dur, double amp) {
     const double t = double(i) / kRate - start;
     if (t > dur * 3) break;
     double v = 0;
-    for (const auto& p : parts) v += p[1] * std::sin(2 * kPi * freq * p[0] * t) * env(t, 0.004, dur / (1 + p[0]));
+    for (const auto& p : parts)
+      v += p[1] * std::sin(2 * kPi * freq * p[0] * t) * env(t, 0.004, dur / (1 + p[0]));
     b[i] += amp * v;
   }
 }
@@ -177,7 +182,7 @@ Buf hurt() {
     const double f = 420 + 680 * std::exp(-t / 0.12) + 30 * std::sin(2 * kPi * 9 * t);
     ph += 2 * kPi * f / kRate;
     double v = 0;
-    for (int n = 1; n <= 6; ++n) v += std::sin(n * ph) * std::exp(-0.5 * (n - 2.5) * (n - 2.5)) ;
+    for (int n = 1; n <= 6; ++n) v += std::sin(n * ph) * std::exp(-0.5 * (n - 2.5) * (n - 2.5));
     b[i] = v * env(t, 0.01, 0.18);
   }
   lowpass(b, 5000);
@@ -262,7 +267,8 @@ Buf click() {
   Rng r(3);
   for (std::size_t i = 0; i < b.size(); ++i) {
     const double t = double(i) / kRate;
-    b[i] = std::sin(2 * kPi * 1400 * t) * env(t, 0.0005, 0.008) + 0.3 * r.next() * env(t, 0.0002, 0.002);
+    b[i] = std::sin(2 * kPi * 1400 * t) * env(t, 0.0005, 0.008) +
+           0.3 * r.next() * env(t, 0.0002, 0.002);
   }
   normalise(b, -2.0);
   return b;
@@ -277,9 +283,15 @@ int main(int argc, char** argv) {
   }
   const std::string dir = argv[1];
   const std::pair<const char*, std::function<Buf()>> sounds[] = {
-      {"bee_buzz_loop", beeBuzz}, {"scribble_loop", scribble}, {"hurt", hurt},
-      {"win", win},               {"fail_1", fail1},           {"fail_2", fail2},
-      {"fail_3", fail3},          {"acid_splash", acidSplash}, {"click", click},
+      {"bee_buzz_loop", beeBuzz},
+      {"scribble_loop", scribble},
+      {"hurt", hurt},
+      {"win", win},
+      {"fail_1", fail1},
+      {"fail_2", fail2},
+      {"fail_3", fail3},
+      {"acid_splash", acidSplash},
+      {"click", click},
   };
   int bad = 0;
   for (const auto& [name, fn] : sounds) {
