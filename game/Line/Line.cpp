@@ -18,6 +18,9 @@ void Line::Reflect(platform::TypeBuilder<Line>& t) {
   t.Field("_polygonCollider2D", &Line::_polygonCollider2D);
   t.Field("rigidbody2D", &Line::rigidbody2D);
   t.Field("points", &Line::points);
+  t.Field("polygonPoints", &Line::polygonPoints);
+  t.Field("leftPolygonPoints", &Line::leftPolygonPoints);
+  t.Field("rightPolygonPoints", &Line::rightPolygonPoints);
   t.Field("pointsCount", &Line::pointsCount);
 }
 

@@ -28,6 +28,11 @@ class Line : public platform::Component {
   // Kinematic while drawing, dynamic once the line is kept.
   platform::Ref<platform::Rigidbody> rigidbody2D;
   std::vector<platform::Vector2> points;
+  // Scene data of the line's template, which leaves them empty; no operation of the drawing
+  // reads or writes them.
+  std::vector<platform::Vector2> polygonPoints;
+  std::vector<platform::Vector2> leftPolygonPoints;
+  std::vector<platform::Vector2> rightPolygonPoints;
   int pointsCount = 0;
 
   static void Reflect(platform::TypeBuilder<Line>& t);

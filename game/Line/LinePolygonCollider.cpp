@@ -79,4 +79,22 @@ void LinePolygonCollider::MakeCollisions() {
   }
 }
 
+void LinePolygonCollider::Convert() {
+  if (!polygonCollider2D)
+    polygonCollider2D = gameObject().GetComponent<platform::PolygonCollider>();
+  auto* renderer = gameObject().GetComponent<platform::LineRenderer>();
+  if (!polygonCollider2D || !renderer) {
+    platform::log::Error("LinePolygonCollider on {0}: needs a line renderer and a polygon collider",
+                         gameObject().name());
+    return;
+  }
+  platform::Mesh mesh;
+  renderer->BakeMesh(mesh, platform::Camera::main(), true);
+  const platform::Transform& frame = transform();
+  std::vector<Vector2> points;
+  points.reserve(mesh.vertices.size());
+  for (const Vector3& v : mesh.vertices) points.push_back(frame.InverseTransformPoint(v).xy());
+  polygonCollider2D->SetPath(0, points);
+}
+
 }  // namespace Line

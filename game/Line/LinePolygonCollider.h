@@ -27,6 +27,10 @@ class LinePolygonCollider : public platform::Component {
   void OnSceneStart() override;
   // The whole build, once, when the line is finished.
   void MakeCollisions();
+  // A simpler variant that nothing in the drawing calls: path 0 becomes every vertex of the baked
+  // band, in the bake's order and in this object's own frame, with no outline search; the other
+  // paths stay.
+  void Convert();
 
  private:
   platform::Ref<platform::PolygonCollider> polygonCollider2D;

@@ -183,4 +183,25 @@ TEST(LinePolygonCollider, AStrokeWithoutABandGetsOneEmptyPath) {
   EXPECT_EQ(log.Texts(), std::vector<std::string>{"before 2: 0"});
 }
 
+TEST(LinePolygonCollider, ConvertSetsEveryBakedVertexAsPathZeroInTheObjectsOwnFrame) {
+  Stroke s({2, 3, 0}, 30);
+  s.Draw(Arc(8, {-1, 0}, 2, 0.4f));
+  const Points second = {{5, 5}, {6, 5}, {6, 6}};
+  s.collider.SetPathCount(2);
+  s.collider.SetPath(1, second);
+  s.outline.Convert();
+
+  // The band as the renderer lays it out in its own space, vertex for vertex and unreordered.
+  platform::Mesh local;
+  s.renderer.BakeMesh(local, false);
+  const Points path = s.collider.GetPath(0);
+  ASSERT_EQ(path.size(), local.vertices.size());
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    EXPECT_NEAR(path[i].x, local.vertices[i].x, 1e-4f) << i;
+    EXPECT_NEAR(path[i].y, local.vertices[i].y, 1e-4f) << i;
+  }
+  EXPECT_EQ(s.collider.pathCount(), 2);
+  EXPECT_EQ(s.collider.GetPath(1), second);
+}
+
 }  // namespace

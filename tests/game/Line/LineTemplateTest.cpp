@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game/GameTypes.h"
 #include "game/Line/Line.h"
@@ -48,6 +51,35 @@ TEST(LineTemplate, CarriesTheLineItsRendererColliderBodyAndOutlineBuilder) {
   outline->MakeCollisions();
   EXPECT_EQ(line->_polygonCollider2D->pathCount(), 1);
   EXPECT_GT(line->_polygonCollider2D->GetPath(0).size(), 6u);
+}
+
+TEST(LineTemplate, EverySavedFieldOfTheLineLoadsFromSceneData) {
+  platform::log::SetQuiet(true);
+  RegisterGameTypes();
+  platform::Runtime rt;
+  ASSERT_TRUE(platform::io::InstallSceneFiles(rt, INKSHIELD_ASSETS_DIR));
+  std::string error;
+  const auto t = platform::Assets::Load<platform::Template>("templates/DrawingLine.json", error);
+  ASSERT_TRUE(t) << error;
+  // A template saved with the line's hidden fields filled in, as a scene editor writes them.
+  const nlohmann::json saved = {{"",
+                                 {{"Line",
+                                   {{"points", {{0, 0}, {1, 0}}},
+                                    {"polygonPoints", {{-0.1, 0}, {0.1, 0}}},
+                                    {"leftPolygonPoints", {{0.1, 0}}},
+                                    {"rightPolygonPoints", {{-0.1, 0}}},
+                                    {"pointsCount", 2}}}}}};
+  platform::log::Capture log;
+  platform::GameObject* go = platform::Instantiate(*t, nullptr, saved);
+  ASSERT_NE(go, nullptr) << (log.Lines().empty() ? "" : log.Texts().front());
+  const auto* line = go->GetComponent<Line::Line>();
+  ASSERT_NE(line, nullptr);
+  using Points = std::vector<platform::Vector2>;
+  EXPECT_EQ(line->points, (Points{{0, 0}, {1, 0}}));
+  EXPECT_EQ(line->polygonPoints, (Points{{-0.1f, 0}, {0.1f, 0}}));
+  EXPECT_EQ(line->leftPolygonPoints, (Points{{0.1f, 0}}));
+  EXPECT_EQ(line->rightPolygonPoints, (Points{{-0.1f, 0}}));
+  EXPECT_EQ(line->pointsCount, 2);
 }
 
 }  // namespace
