@@ -35,9 +35,11 @@ const Json* ListMember(const Json& object, const char* name) {
 }  // namespace
 
 int LevelProgress::GetStars() const {
-  int sum = 0;
-  for (const auto& [level, info] : stars) sum += info.stars;
-  return sum;
+  // A 32-bit sum that wraps: a stored record is read as it stands, and absurd star counts in it
+  // must give an absurd total rather than undefined behaviour.
+  uint32_t sum = 0;
+  for (const auto& [level, info] : stars) sum += static_cast<uint32_t>(info.stars);
+  return static_cast<int>(sum);
 }
 
 std::string LevelProgress::ToJson() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -83,6 +84,10 @@ TEST(LevelProgress, GetStarsSumsEveryEntry) {
   p.stars.Add(2, {2, 2});
   p.stars.Add(40, {1, 17});
   EXPECT_EQ(p.GetStars(), 6);
+  // A stored record is not checked for sensible counts; its sum still has a defined value.
+  const LevelProgress absurd = LevelProgress::FromJson(
+      R"({"stars":{"keys":[1,2],"values":[{"stars":2147483647},{"stars":1}]}})");
+  EXPECT_EQ(absurd.GetStars(), std::numeric_limits<int>::min());
 }
 
 }  // namespace
