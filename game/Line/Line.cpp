@@ -30,6 +30,17 @@ double Line::DeviceSeconds() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+void Line::OnCreate() {
+  const int count = static_cast<int>(points.size());
+  const int rendered = _lineRenderer ? _lineRenderer->positionCount() : count;
+  if (pointsCount == count && rendered == count) return;
+  platform::log::Error(
+      "Line {0}: {1} points, a point count of {2} and {3} rendered positions; "
+      "showing the points",
+      gameObject().name(), count, pointsCount, rendered);
+  SetPath(std::vector<Vector2>(points));
+}
+
 void Line::OnSceneStart() {
   lastTime = clock_();
 }

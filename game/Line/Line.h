@@ -37,6 +37,10 @@ class Line : public platform::Component {
 
   static void Reflect(platform::TypeBuilder<Line>& t);
 
+  // Scene data that breaks the invariant (a point count or rendered positions that differ from
+  // `points`) is reported and the renderer made to show `points`, so that no read goes past the
+  // end of either list.
+  void OnCreate() override;
   void OnSceneStart() override;
 
   // Appends `newPoint` when the spacing rule accepts it, then runs `onAdd`; nothing otherwise.
