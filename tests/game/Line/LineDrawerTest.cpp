@@ -29,6 +29,7 @@
 #include "platform/prefs/StoredSettings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -273,6 +274,34 @@ TEST(LineDrawerTest, LiftAfterTwoPointsThrowsTheStrokeAwayAndAfterThreeKeepsIt) 
       EXPECT_EQ(kept->GetComponent<Line::Line>()->pointsCount, 2)
           << "a straight stroke is simplified to its ends";
     }
+  }
+}
+
+TEST(LineDrawerTest, EveryLiftFadesTheShownHintAndThenHidesIt) {
+  struct Case {
+    int points;
+    bool hintShown;
+  };
+  for (const Case c : {Case{2, true}, Case{5, true}, Case{5, false}}) {
+    Level level;
+    GameObject& hint = level.rt.activeScene().CreateObject("Hint");
+    auto& sprite = hint.AddComponent<platform::SpriteRenderer>();
+    sprite.color = {0.2f, 0.4f, 0.6f, 1.f};
+    hint.SetActive(c.hintShown);
+    level.engine->hint = &hint;
+    level.Stroke({-2, 0}, c.points, 0.3f);
+    platform::log::Capture log;
+    level.Lift({-2 + 0.3f * c.points, 0});
+    SCOPED_TRACE(testing::Message() << c.points << " points, hint shown " << c.hintShown);
+    EXPECT_EQ(log.Count("active"), c.hintShown ? 1 : 0);
+    if (!c.hintShown) continue;
+    for (int frame = 0; frame < 22; ++frame) level.Hold();
+    EXPECT_TRUE(hint.activeSelf()) << "still fading after about half of 0.75 s";
+    EXPECT_NEAR(sprite.color.a, 0.5f, 0.05f) << "a linear fade";
+    EXPECT_FLOAT_EQ(sprite.color.b, 0.6f) << "only the alpha changes";
+    for (int frame = 0; frame < 30; ++frame) level.Hold();
+    EXPECT_FLOAT_EQ(sprite.color.a, 0.f);
+    EXPECT_FALSE(hint.activeSelf());
   }
 }
 
