@@ -57,16 +57,23 @@ std::optional<std::vector<Vector2>> ShapeFactory::Hull(const std::vector<Vector2
   const int m = static_cast<int>(hull.size());
   if (m < 3) return std::nullopt;
   std::vector<Vector2> out;
-  double area = 0;
   for (int i = 0; i < m; ++i) {
     const b2Vec2 a = ps[hull[i]];
     const b2Vec2 b = ps[hull[(i + 1) % m]];
     if ((b - a).LengthSquared() <= b2_epsilon * b2_epsilon) return std::nullopt;
-    area += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
     out.push_back({a.x, a.y});
   }
-  // Box2D's centroid step asserts on area <= b2_epsilon; the sliver limit is well above it.
-  if (area * 0.5 <= static_cast<double>(PolygonDecomposer::kMinPieceArea)) return std::nullopt;
+  // Box2D's centroid and mass steps assert on an area above b2_epsilon, summed in floats from
+  // the first vertex; far from the origin that sum loses what an exact area keeps. So the area
+  // is summed here the same way, and the sliver limit (well above b2_epsilon) applies to it.
+  const b2Vec2 s = ps[hull[0]];
+  float area = 0;
+  for (int i = 0; i < m; ++i) {
+    const b2Vec2 e1 = ps[hull[i]] - s;
+    const b2Vec2 e2 = ps[hull[(i + 1) % m]] - s;
+    area += 0.5f * b2Cross(e1, e2);
+  }
+  if (!(area > PolygonDecomposer::kMinPieceArea)) return std::nullopt;
   return out;
 }
 
