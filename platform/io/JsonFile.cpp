@@ -1,5 +1,6 @@
 #include "platform/io/JsonFile.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -25,8 +26,20 @@ bool JsonFile::ReadText(const std::filesystem::path& file, std::string& text, st
 
 bool JsonFile::ParseText(const std::string& text, const std::string& name, nlohmann::json& out,
                          std::string& error) {
+  int deepest = 0;
+  const nlohmann::json::parser_callback_t depthOf =
+      [&deepest](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        deepest = std::max(deepest, depth);
+        return true;
+      };
   try {
-    out = nlohmann::json::parse(text);
+    out = nlohmann::json::parse(text, depthOf);
+    if (deepest > kMaxDepth) {
+      out = nullptr;
+      error =
+          name + ": malformed JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels";
+      return false;
+    }
     return true;
   } catch (const nlohmann::json::parse_error& e) {
     error = name + ": malformed JSON: " + e.what();

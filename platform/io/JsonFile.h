@@ -10,7 +10,12 @@ namespace platform {
 class JsonFile {
  public:
   static bool ReadText(const std::filesystem::path& file, std::string& text, std::string& error);
-  // Parses `text`; on malformed JSON sets `error` to "<name>: malformed JSON: <where and why>".
+  // Lists and objects inside each other at most this deep: the readers of scene data recurse
+  // once per level, so a deeper document would exhaust the stack instead of failing.
+  static constexpr int kMaxDepth = 256;
+
+  // Parses `text`; on malformed JSON, or JSON nested deeper than kMaxDepth, sets `error` to
+  // "<name>: malformed JSON: <where and why>".
   static bool ParseText(const std::string& text, const std::string& name, nlohmann::json& out,
                         std::string& error);
   static bool Read(const std::filesystem::path& file, nlohmann::json& out, std::string& error);

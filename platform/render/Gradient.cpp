@@ -5,7 +5,9 @@
 namespace platform {
 namespace {
 
-// The keys' value at `time`, blended by `lerp`; `keys` is not empty.
+// The keys' value at `time`, blended by `lerp`; `keys` is not empty. A time or key times that
+// are not numbers (a line with coordinates out of range) compare false everywhere and read the
+// first key.
 template <typename Key, typename Value, typename Get, typename Lerp>
 Value Blend(const std::vector<Key>& keys, float time, Get get, Lerp lerp) {
   const Key* before = nullptr;
@@ -14,6 +16,7 @@ Value Blend(const std::vector<Key>& keys, float time, Get get, Lerp lerp) {
     if (k.time <= time && (!before || k.time >= before->time)) before = &k;
     if (k.time >= time && (!after || k.time < after->time)) after = &k;
   }
+  if (!before && !after) return get(keys.front());
   if (!before) return get(*after);
   if (!after || after->time <= before->time) return get(*before);
   return lerp(get(*before), get(*after), (time - before->time) / (after->time - before->time));
