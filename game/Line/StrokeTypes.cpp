@@ -1,7 +1,7 @@
 #include "game/Line/StrokeTypes.h"
 
-#include "game/Characters/SensorManager.h"
 #include "game/Line/Line.h"
+#include "game/Line/LineDrawer.h"
 #include "game/Line/LinePolygonCollider.h"
 #include "game/UI/ManualColliderOptimizer.h"
 #include "game/UI/PolygonColliderOptimizer.h"
@@ -15,7 +15,7 @@ void RegisterStrokeTypes() {
   TypeRegistry::Register<LinePolygonCollider>("LinePolygonCollider");
   TypeRegistry::Register<UI::ManualColliderOptimizer>("ManualColliderOptimizer");
   TypeRegistry::Register<UI::PolygonColliderOptimizer>("PolygonColliderOptimizer");
-  TypeRegistry::Register<Characters::SensorManager>("SensorManager");
+  TypeRegistry::Register<LineDrawer>("LineDrawer");
 }
 
 }  // namespace Line

@@ -1,3 +1,4 @@
+#include "game/Characters/CharactersTypes.h"
 #include "game/Characters/SensorManager.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/Line/StrokeTypes.h"
 #include "game/Others/OnTrigger2DDelegator.h"
 #include "game/Others/OnTriggerDelegation.h"
 #include "game/Others/OthersTypes.h"
@@ -175,7 +175,7 @@ TEST(SensorManager, ForgetsAColliderDestroyedInsideASensor) {
 // The whole road of a contact: the physics step, the forwarder on the sensor's object and the
 // listeners bound to it by name.
 TEST(SensorManager, CountsRealTriggerContactsThroughTheForwarder) {
-  Line::RegisterStrokeTypes();
+  Characters::RegisterCharactersTypes();
   Others::RegisterOthersTypes();
   platform::Runtime rt;
   platform::PhysicsWorld world;

@@ -1,0 +1,23 @@
+#include "game/Characters/CharactersTypes.h"
+
+#include "game/Characters/Bee/Bee.h"
+#include "game/Characters/Bee/BeeNest.h"
+#include "game/Characters/Capybara.h"
+#include "game/Characters/CapybaraSensor.h"
+#include "game/Characters/SensorManager.h"
+#include "game/Characters/SkinManager.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Characters {
+
+void RegisterCharactersTypes() {
+  using platform::TypeRegistry;
+  TypeRegistry::Register<Capybara>("Capybara");
+  TypeRegistry::Register<SkinManager>("SkinManager");
+  TypeRegistry::Register<SensorManager>("SensorManager");
+  TypeRegistry::Register<CapybaraSensor>("CapybaraSensor");
+  TypeRegistry::Register<Bee::Bee>("Bee");
+  TypeRegistry::Register<Bee::BeeNest>("BeeNest");
+}
+
+}  // namespace Characters
