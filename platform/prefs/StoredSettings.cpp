@@ -178,7 +178,10 @@ bool StoredSettings::Save() {
     return false;
   }
   std::string error;
-  if (!AtomicFile::Write(file, doc.dump(2) + "\n", error)) {
+  // JSON holds only UTF-8: a key or text with other bytes is saved with each bad byte replaced by
+  // U+FFFD rather than failing the save or throwing.
+  const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  if (!AtomicFile::Write(file, text, error)) {
     log::Error("Cannot save the stored settings: {0}", error);
     return false;
   }

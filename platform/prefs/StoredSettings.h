@@ -25,7 +25,8 @@ class StoredSettings {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  // Writes every value to the file. False, with an error line, when it cannot; the values stay
+  // Writes every value to the file. Keys and texts are saved as UTF-8: a byte that is not valid
+  // UTF-8 is saved as U+FFFD. False, with an error line, when it cannot; the values stay
   // in memory and a later Save may succeed.
   static bool Save();
 
