@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -60,10 +64,20 @@ struct FieldCodec<bool> {
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(T& out, const nlohmann::json& v, LoadContext& ctx) {
+    // Values that do not fit the field are bad data, not something to wrap or round to infinity.
     if constexpr (std::is_integral_v<T>) {
       if (!v.is_number_integer()) return ctx.Error("expected a whole number");
+      const bool fits =
+          v.is_number_unsigned()
+              ? v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+              : std::in_range<T>(v.get<int64_t>());
+      if (!fits) return ctx.Error("the whole number is out of range");
     } else {
       if (!v.is_number()) return ctx.Error("expected a number");
+      const double d = v.get<double>();
+      if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+        return ctx.Error("the number is out of range");
+      }
     }
     out = v.get<T>();
   }

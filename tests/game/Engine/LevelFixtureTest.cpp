@@ -28,7 +28,10 @@ class LevelFixture : public ::testing::Test {
   void SetUp() override {
     platform::log::SetQuiet(true);
     RegisterGameTypes();
-    settingsDir = std::filesystem::path(::testing::TempDir()) / "level_fixture";
+    // One folder per test: ctest runs the tests of this program side by side.
+    settingsDir = std::filesystem::path(::testing::TempDir()) /
+                  (std::string("level_fixture_") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(settingsDir);
     platform::StoredSettings::SetDirectory(settingsDir);
     platform::log::Capture capture;

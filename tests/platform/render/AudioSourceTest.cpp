@@ -1,5 +1,6 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -29,9 +30,14 @@ void PutLe(std::ofstream& out, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
-// A mono 16-bit WAV of `frames` samples at `rate` Hz: a quiet square wave.
+// A mono 16-bit WAV of `frames` samples at `rate` Hz: a quiet square wave. Its folder is named
+// after the process: ctest runs the cases of this program side by side, and a clip read while
+// another process rewrites it would have the wrong length.
 std::filesystem::path WriteWav(const std::string& name, uint32_t frames, uint32_t rate) {
-  const auto path = std::filesystem::path(::testing::TempDir()) / name;
+  const auto folder =
+      std::filesystem::path(::testing::TempDir()) / ("inkshield-audio-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const auto path = folder / name;
   std::ofstream out(path, std::ios::binary);
   const uint32_t dataBytes = frames * 2;
   out << "RIFF";
