@@ -591,7 +591,8 @@ def write_bees():
 # ---------------------------------------------------------------------------------------------
 def write_level():
     # ground: grass on soil, tiles horizontally (600 x 120)
-    d = lin("soil", "#A86F42", "#7A4C2A")
+    # The gradient ends in the plain soil colour, so the soil rows below meet it without a seam.
+    d = lin("soil", "#A86F42", "#8E5B34")
     out = rect(0, 20, 600, 100, 0, "url(#soil)")
     for x, y in ((60, 70), (170, 95), (260, 60), (380, 88), (470, 66), (560, 100), (120, 108), (320, 110)):
         out += ell(x, y, 10, 6, "#6A4024")
