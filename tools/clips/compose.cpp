@@ -122,24 +122,24 @@ bool Canvas::sprite(const std::string& rel, Vec world, double scale, bool flipX,
   return s != nullptr;
 }
 
-bool Canvas::ui(const std::string& rel, Vec refPx, double scale, double alpha) {
+SDL_Surface* Canvas::rasterUi(const std::string& rel, double scale) {
   int nw = 0, nh = 0;
   raster(rel, 0, 0, &nw, &nh);
-  if (nw == 0) return false;
+  if (nw == 0) return nullptr;
   const double k = uiScale() * scale;
-  SDL_Surface* s = raster(rel, std::max(1, int(std::lround(nw * k))),
-                          std::max(1, int(std::lround(nh * k))), nullptr, nullptr);
+  return raster(rel, std::max(1, int(std::lround(nw * k))), std::max(1, int(std::lround(nh * k))),
+                nullptr, nullptr);
+}
+
+bool Canvas::ui(const std::string& rel, Vec refPx, double scale, double alpha) {
+  SDL_Surface* s = rasterUi(rel, scale);
+  if (s == nullptr) return false;
   blit(s, refPx.x * uiScale(), refPx.y * uiScale(), false, alpha, 0.0);
-  return s != nullptr;
+  return true;
 }
 
 bool Canvas::uiFilled(const std::string& rel, Vec refPx, double fill, double scale) {
-  int nw = 0, nh = 0;
-  raster(rel, 0, 0, &nw, &nh);
-  if (nw == 0) return false;
-  const double k = uiScale() * scale;
-  SDL_Surface* s = raster(rel, std::max(1, int(std::lround(nw * k))),
-                          std::max(1, int(std::lround(nh * k))), nullptr, nullptr);
+  SDL_Surface* s = rasterUi(rel, scale);
   if (s == nullptr) return false;
   blit(s, refPx.x * uiScale(), refPx.y * uiScale(), false, 1.0, 0.0,
        int(std::lround(s->w * std::clamp(fill, 0.0, 1.0))));

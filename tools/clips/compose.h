@@ -53,6 +53,9 @@ class Canvas {
 
  private:
   SDL_Surface* raster(const std::string& rel, int w, int h, int* natW, int* natH);
+  // A UI sprite rasterised at its natural size times the canvas's UI scale times `scale`; null
+  // when it cannot be read.
+  SDL_Surface* rasterUi(const std::string& rel, double scale);
   void blit(SDL_Surface* s, double cx, double cy, bool flipX, double alpha, double rotDeg,
             int clipW = -1);
   void disc(double cx, double cy, double r, std::uint32_t argb);
