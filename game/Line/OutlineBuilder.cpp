@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "game/Line/PositionIndex.h"
+
 namespace Line {
 
 using platform::Vector2;
@@ -22,22 +24,34 @@ std::vector<Edge> OutlineBuilder::GetEdges(const std::vector<int>& aIndices) {
 
 std::vector<Edge> OutlineBuilder::FindBoundary(const std::vector<Edge>& aEdges,
                                                const std::vector<Vector3>& verts) {
-  std::vector<Edge> result = aEdges;
-  int i = static_cast<int>(result.size()) - 1;
-  while (i > 0) {
-    bool paired = false;
-    for (int n = i - 1; n >= 0; --n) {
-      const Edge& ei = result[i];
-      const Edge& en = result[n];
+  // Walks the edges from the last down and pairs each with the nearest edge below it that runs
+  // the other way between the same positions; both leave. The candidates come from an index of
+  // edge ends instead of a scan of everything below, so a long stroke's outline costs about as
+  // much as its edges, not their square.
+  const int count = static_cast<int>(aEdges.size());
+  PositionIndex byEnd;
+  for (int n = 0; n < count; ++n) byEnd.Add(verts[aEdges[n].v2], n);
+  std::vector<char> alive(aEdges.size(), 1);
+  int lowest = 0;
+  for (int i = count - 1; i > lowest; --i) {
+    if (!alive[i]) continue;
+    const Edge& ei = aEdges[i];
+    int twin = -1;
+    byEnd.ForEachNear(verts[ei.v1], [&](int n) {
+      if (n >= i || n <= twin || !alive[n]) return;
+      const Edge& en = aEdges[n];
       if (SamePosition(verts[ei.v1], verts[en.v2]) && SamePosition(verts[ei.v2], verts[en.v1])) {
-        result.erase(result.begin() + i);
-        result.erase(result.begin() + n);
-        i -= 2;
-        paired = true;
-        break;
+        twin = n;
       }
-    }
-    if (!paired) --i;
+    });
+    if (twin < 0) continue;
+    alive[i] = 0;
+    alive[twin] = 0;
+    while (lowest < count && !alive[lowest]) ++lowest;
+  }
+  std::vector<Edge> result;
+  for (int n = 0; n < count; ++n) {
+    if (alive[n]) result.push_back(aEdges[n]);
   }
   return result;
 }
@@ -54,19 +68,35 @@ std::vector<Edge> OutlineBuilder::SortEdges(std::vector<Edge>& bEdges,
 
 void OutlineBuilder::makePath(std::vector<Edge>& currentPath, std::vector<Edge>& borderEdges,
                               const std::vector<Vector3>& verts) {
-  while (!borderEdges.empty()) {
-    const Edge last = currentPath.back();
-    std::size_t j = 0;
-    for (; j < borderEdges.size(); ++j) {
-      const Edge& e = borderEdges[j];
-      if (SamePosition(verts[last.v2], verts[e.v1]) || SamePosition(verts[last.v1], verts[e.v2])) {
-        break;
-      }
-    }
-    if (j == borderEdges.size()) return;
-    currentPath.push_back(borderEdges[j]);
-    borderEdges.erase(borderEdges.begin() + static_cast<std::ptrdiff_t>(j));
+  if (currentPath.empty()) return;
+  // Each step takes the first remaining edge (in list order) that starts where the path ends or
+  // ends where the path's last edge starts; the indexes of both ends give the candidates.
+  const int count = static_cast<int>(borderEdges.size());
+  PositionIndex byStart;
+  PositionIndex byEnd;
+  for (int n = 0; n < count; ++n) {
+    byStart.Add(verts[borderEdges[n].v1], n);
+    byEnd.Add(verts[borderEdges[n].v2], n);
   }
+  std::vector<char> taken(borderEdges.size(), 0);
+  for (int left = count; left > 0; --left) {
+    const Edge last = currentPath.back();
+    int next = count;
+    byStart.ForEachNear(verts[last.v2], [&](int n) {
+      if (n < next && !taken[n] && SamePosition(verts[last.v2], verts[borderEdges[n].v1])) next = n;
+    });
+    byEnd.ForEachNear(verts[last.v1], [&](int n) {
+      if (n < next && !taken[n] && SamePosition(verts[last.v1], verts[borderEdges[n].v2])) next = n;
+    });
+    if (next == count) break;
+    taken[next] = 1;
+    currentPath.push_back(borderEdges[next]);
+  }
+  std::vector<Edge> rest;
+  for (int n = 0; n < count; ++n) {
+    if (!taken[n]) rest.push_back(borderEdges[n]);
+  }
+  borderEdges = std::move(rest);
 }
 
 std::vector<std::vector<Vector2>> OutlineBuilder::Loops(std::vector<Edge> boundary,
