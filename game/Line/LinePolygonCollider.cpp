@@ -26,18 +26,22 @@ void LinePolygonCollider::OnSceneStart() {
   polygonCollider2D = gameObject().GetComponent<platform::PolygonCollider>();
 }
 
-void LinePolygonCollider::MakeCollisions() {
+bool LinePolygonCollider::BakeDrawnBand(platform::Mesh& mesh) {
   if (!polygonCollider2D)
     polygonCollider2D = gameObject().GetComponent<platform::PolygonCollider>();
   auto* renderer = gameObject().GetComponent<platform::LineRenderer>();
   if (!polygonCollider2D || !renderer) {
     platform::log::Error("LinePolygonCollider on {0}: needs a line renderer and a polygon collider",
                          gameObject().name());
-    return;
+    return false;
   }
-  platform::Mesh mesh;
-  // As drawn: the band in world units, with the object's transform applied.
   renderer->BakeMesh(mesh, platform::Camera::main(), true);
+  return true;
+}
+
+void LinePolygonCollider::MakeCollisions() {
+  platform::Mesh mesh;
+  if (!BakeDrawnBand(mesh)) return;
   mesh.Optimize();
   VerticiesCollide = mesh.vertices;
 
@@ -80,16 +84,8 @@ void LinePolygonCollider::MakeCollisions() {
 }
 
 void LinePolygonCollider::Convert() {
-  if (!polygonCollider2D)
-    polygonCollider2D = gameObject().GetComponent<platform::PolygonCollider>();
-  auto* renderer = gameObject().GetComponent<platform::LineRenderer>();
-  if (!polygonCollider2D || !renderer) {
-    platform::log::Error("LinePolygonCollider on {0}: needs a line renderer and a polygon collider",
-                         gameObject().name());
-    return;
-  }
   platform::Mesh mesh;
-  renderer->BakeMesh(mesh, platform::Camera::main(), true);
+  if (!BakeDrawnBand(mesh)) return;
   const platform::Transform& frame = transform();
   std::vector<Vector2> points;
   points.reserve(mesh.vertices.size());

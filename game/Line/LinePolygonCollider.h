@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/PolygonCollider.h"
+#include "platform/render/Mesh.h"
 
 namespace Line {
 
@@ -33,6 +34,10 @@ class LinePolygonCollider : public platform::Component {
   void Convert();
 
  private:
+  // Bakes the rendered band as drawn (world units, the object's transform applied) into `mesh`;
+  // false, with an error line, when the object lacks its line renderer or polygon collider.
+  bool BakeDrawnBand(platform::Mesh& mesh);
+
   platform::Ref<platform::PolygonCollider> polygonCollider2D;
   // The vertices of the mesh baked by the last MakeCollisions, in the bake's frame.
   std::vector<platform::Vector3> VerticiesCollide;

@@ -23,6 +23,7 @@
 #include "platform/prefs/StoredSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenSystem.h"
+#include "tests/support/Dice.h"
 
 // Bad scene and template data thrown at the loader with every game type registered: whatever the
 // file holds, a load either fails with one error line or gives a scene that runs. A crash, a hang
@@ -32,22 +33,7 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-// A small, fixed generator, so that every run makes the same mutations on every platform.
-class Dice {
- public:
-  explicit Dice(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-  uint64_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return state_;
-  }
-  std::size_t Below(std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(Next() % n); }
-  bool OneIn(std::size_t n) { return Below(n) == 0; }
-
- private:
-  uint64_t state_;
-};
+using testsupport::Dice;
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -7,6 +7,7 @@
 
 #include "platform/physics/PolygonDecomposer.h"
 #include "tests/platform/physics/PhysicsFixture.h"
+#include "tests/support/Dice.h"
 
 // Paths of every shape put on a falling body: whatever they hold, the world steps without
 // tripping Box2D's asserts or a sanitizer, and every piece it gets is one that Box2D accepts.
@@ -15,23 +16,7 @@ namespace {
 using platform::Vector2;
 using Path = std::vector<Vector2>;
 
-// A small, fixed generator, so that every run makes the same paths on every platform.
-class Dice {
- public:
-  explicit Dice(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-  uint64_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return state_;
-  }
-  std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
-  // In [-1, 1].
-  float Unit() { return static_cast<float>(Next() % 2000001) / 1e6f - 1.f; }
-
- private:
-  uint64_t state_;
-};
+using testsupport::Dice;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();

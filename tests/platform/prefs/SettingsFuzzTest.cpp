@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/StoredSettings.h"
 #include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/Dice.h"
 
 // Whatever settings.json holds, the game reads defaults or the stored values, writes, and saves a
 // file that reads back; and an unreadable file is kept aside byte for byte.
@@ -16,26 +17,7 @@ namespace {
 
 using platform::StoredSettings;
 
-// A small, fixed generator, so that every run writes the same files on every platform.
-class Dice {
- public:
-  explicit Dice(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-  uint64_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 7;
-    state_ ^= state_ << 17;
-    return state_;
-  }
-  std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
-  std::string Bytes(std::size_t n) {
-    std::string s;
-    for (std::size_t i = 0; i < n; ++i) s.push_back(static_cast<char>(Next() & 0xff));
-    return s;
-  }
-
- private:
-  uint64_t state_;
-};
+using testsupport::Dice;
 
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
