@@ -17,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
+#include "tests/support/RecordingLoadContext.h"
 
 namespace {
 
@@ -202,19 +203,7 @@ TEST(InkBarTest, HandsItselfToTheLevelsDrawer0_2SecondsAfterTheStart) {
   }
 }
 
-// Records load errors; references and assets are not needed to read star lists.
-class RecordingContext : public platform::LoadContext {
- public:
-  std::vector<std::string> errors;
-  void Error(std::string message) override { errors.push_back(std::move(message)); }
-  void PushField(std::string_view) override {}
-  void PopField() override {}
-  void Defer(std::function<void()>) override {}
-  platform::GameObject* ResolveObject(const nlohmann::json&) override { return nullptr; }
-  std::shared_ptr<void> LoadAsset(const std::type_info&, const std::string&) override {
-    return nullptr;
-  }
-};
+using RecordingContext = testsupport::RecordingLoadContext;
 
 TEST(InkBarTest, SceneDataNeedsAtLeastTwoStars) {
   struct Case {

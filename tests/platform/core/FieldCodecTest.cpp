@@ -1,4 +1,5 @@
 #include "platform/core/FieldCodec.h"
+#include "tests/support/RecordingLoadContext.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +9,7 @@
 
 namespace {
 
-// Records errors instead of loading anything; references and assets are not exercised here.
-class RecordingContext : public platform::LoadContext {
- public:
-  void Error(std::string message) override { errors.push_back(std::move(message)); }
-  void PushField(std::string_view) override {}
-  void PopField() override {}
-  void Defer(std::function<void()> step) override { step(); }
-  platform::GameObject* ResolveObject(const nlohmann::json&) override { return nullptr; }
-  std::shared_ptr<void> LoadAsset(const std::type_info&, const std::string&) override {
-    return nullptr;
-  }
-  std::vector<std::string> errors;
-};
+using RecordingContext = testsupport::RecordingLoadContext;
 
 template <typename T>
 std::vector<std::string> ReadInto(T& out, const char* json) {

@@ -9,23 +9,13 @@
 #include "platform/core/LoadContext.h"
 #include "platform/core/Reflect.h"
 #include "tests/platform/physics/PhysicsFixture.h"
+#include "tests/support/RecordingLoadContext.h"
 
 namespace physicstest {
 namespace {
 
-// Reads fields with no references or assets; any error fails the test.
-class PlainContext final : public platform::LoadContext {
- public:
-  std::vector<std::string> errors;
-  void Error(std::string message) override { errors.push_back(std::move(message)); }
-  void PushField(std::string_view) override {}
-  void PopField() override {}
-  void Defer(std::function<void()> step) override { step(); }
-  platform::GameObject* ResolveObject(const nlohmann::json&) override { return nullptr; }
-  std::shared_ptr<void> LoadAsset(const std::type_info&, const std::string&) override {
-    return nullptr;
-  }
-};
+// Reads fields with no references; any error fails the test.
+using PlainContext = testsupport::RecordingLoadContext;
 
 // Makes a registered component from scene-style JSON on a new object of the test's scene.
 template <typename T>

@@ -15,6 +15,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderTypes.h"
 #include "tests/platform/render/LineMeshChecks.h"
+#include "tests/support/RecordingLoadContext.h"
 
 namespace {
 
@@ -23,20 +24,8 @@ using platform::Mesh;
 using platform::Vector3;
 
 // Reads component fields as a scene file would, collecting errors.
-class FieldReader : public platform::LoadContext {
+class FieldReader : public testsupport::RecordingLoadContext {
  public:
-  void Error(std::string message) override { errors.push_back(std::move(message)); }
-  void PushField(std::string_view) override {}
-  void PopField() override {}
-  void Defer(std::function<void()> step) override { step(); }
-  platform::GameObject* ResolveObject(const nlohmann::json&) override { return nullptr; }
-  std::shared_ptr<void> LoadAsset(const std::type_info& type, const std::string& path) override {
-    std::string error;
-    auto asset = platform::Assets::Load(type, path, error);
-    if (!asset) Error(error);
-    return asset;
-  }
-
   void Apply(platform::Component& c, const nlohmann::json& data) {
     const platform::TypeInfo* info = platform::TypeRegistry::Find(typeid(c));
     ASSERT_NE(info, nullptr);
@@ -46,8 +35,6 @@ class FieldReader : public platform::LoadContext {
       f->read(&c, value, *this);
     }
   }
-
-  std::vector<std::string> errors;
 };
 
 class LineRendererTest : public ::testing::Test {
