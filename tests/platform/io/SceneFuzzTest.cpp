@@ -24,6 +24,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenSystem.h"
 #include "tests/support/Dice.h"
+#include "tests/support/Files.h"
 
 // Bad scene and template data thrown at the loader with every game type registered: whatever the
 // file holds, a load either fails with one error line or gives a scene that runs. A crash, a hang
@@ -35,12 +36,7 @@ namespace fs = std::filesystem;
 
 using testsupport::Dice;
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::ReadWholeFile;
 
 // Values of every kind, with the numbers that break naive readers: out of the float and int
 // ranges, negative sizes and counts, denormals, and texts that name nothing.
@@ -352,7 +348,7 @@ TEST_F(SceneFuzz, MutatedScenesFailCleanlyOrRun) {
   ASSERT_FALSE(files.empty());
   Dice dice(20270101);
   for (const fs::path& file : files) {
-    const json original = json::parse(ReadText(file));
+    const json original = json::parse(ReadWholeFile(file));
     for (int round = 0; round < 12; ++round) {
       const std::string text = Mutate(original, dice, "");
       SCOPED_TRACE(file.filename().string() + " #" + std::to_string(round) + ": " + text);
@@ -366,7 +362,7 @@ TEST_F(SceneFuzz, MutatedTemplatesFailCleanlyOrRunFromScenesAndFromCode) {
   ASSERT_FALSE(files.empty());
   Dice dice(7);
   for (const fs::path& file : files) {
-    const json original = json::parse(ReadText(file));
+    const json original = json::parse(ReadWholeFile(file));
     for (int round = 0; round < 4; ++round) {
       // The name the file is written under, so that a mutation can make it include itself.
       const std::string self = "templates/fuzz-" + std::to_string(templates_) + ".json";

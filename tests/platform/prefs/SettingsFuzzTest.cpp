@@ -10,6 +10,7 @@
 #include "platform/prefs/StoredSettings.h"
 #include "tests/platform/prefs/TempFolder.h"
 #include "tests/support/Dice.h"
+#include "tests/support/Files.h"
 
 // Whatever settings.json holds, the game reads defaults or the stored values, writes, and saves a
 // file that reads back; and an unreadable file is kept aside byte for byte.
@@ -19,12 +20,7 @@ using platform::StoredSettings;
 
 using testsupport::Dice;
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::ReadWholeFile;
 
 bool IsUtf8(const std::string& s) {
   try {
@@ -82,7 +78,7 @@ class SettingsFuzz : public ::testing::Test {
       // Moved aside: the player's copy is kept as it was.
       bool kept = false;
       for (const auto& e : std::filesystem::directory_iterator(folder.path())) {
-        if (ReadFile(e.path()) == text) kept = true;
+        if (ReadWholeFile(e.path()) == text) kept = true;
       }
       EXPECT_TRUE(kept);
     }
@@ -99,7 +95,7 @@ class SettingsFuzz : public ::testing::Test {
     if (IsUtf8(key) && IsUtf8(value)) {
       EXPECT_EQ(StoredSettings::GetString(key, "?"), value);
     }
-    EXPECT_FALSE(nlohmann::json::parse(ReadFile(file()), nullptr, false).is_discarded());
+    EXPECT_FALSE(nlohmann::json::parse(ReadWholeFile(file()), nullptr, false).is_discarded());
   }
   std::filesystem::path file() const { return folder.path() / "settings.json"; }
 

@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/StoredSettings.h"
 #include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/Files.h"
 
 using platform::StoredSettings;
 
@@ -56,11 +57,9 @@ void WriteState(int n) {
 
 // The counter of a consistent state in the file; fails the test otherwise.
 int CheckedCounter(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-  EXPECT_FALSE(doc.is_discarded()) << "the file must always parse: " << text.str().substr(0, 80);
+  const std::string text = testsupport::ReadWholeFile(file);
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  EXPECT_FALSE(doc.is_discarded()) << "the file must always parse: " << text.substr(0, 80);
   if (doc.is_discarded()) return -1;
   const int n = doc.value("counter", -1);
   EXPECT_EQ(doc.value("text", std::string()), TextOf(n));

@@ -13,18 +13,14 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/AtomicFile.h"
 #include "tests/platform/prefs/TempFolder.h"
+#include "tests/support/Files.h"
 
 using platform::StoredSettings;
 using ::testing::HasSubstr;
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::ReadWholeFile;
 
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
@@ -130,12 +126,12 @@ TEST_F(StoredSettingsTest, UnreadableFileIsKeptAsideAndTheGameStartsFromDefaults
 
     const auto aside = AsideFiles(folder.path());
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadFile(aside[0]), text) << "the player's data is kept byte for byte";
+    EXPECT_EQ(ReadWholeFile(aside[0]), text) << "the player's data is kept byte for byte";
     EXPECT_THAT(capture.Lines()[0].text, HasSubstr(aside[0].filename().string()));
 
     StoredSettings::SetInt("level", 2);
     ASSERT_TRUE(StoredSettings::Save());
-    EXPECT_EQ(ReadFile(aside[0]), text) << "a later save leaves the kept copy alone";
+    EXPECT_EQ(ReadWholeFile(aside[0]), text) << "a later save leaves the kept copy alone";
     StoredSettings::Reload();
     EXPECT_EQ(StoredSettings::GetInt("level"), 2);
   }
@@ -149,7 +145,7 @@ TEST_F(StoredSettingsTest, SecondUnreadableFileGetsItsOwnAsideName) {
   }
   const auto aside = AsideFiles(folder.path());
   ASSERT_EQ(aside.size(), 2u);
-  EXPECT_NE(ReadFile(aside[0]), ReadFile(aside[1]));
+  EXPECT_NE(ReadWholeFile(aside[0]), ReadWholeFile(aside[1]));
 }
 
 TEST_F(StoredSettingsTest, FailedSaveKeepsTheValuesAndSaysWhy) {
@@ -172,7 +168,7 @@ TEST_F(StoredSettingsTest, LeftoverTemporaryFileFromAKilledSaveIsHarmless) {
   EXPECT_EQ(StoredSettings::GetInt("level"), 5);
   StoredSettings::SetInt("level", 6);
   ASSERT_TRUE(StoredSettings::Save());
-  EXPECT_EQ(nlohmann::json::parse(ReadFile(file())).at("level"), 6);
+  EXPECT_EQ(nlohmann::json::parse(ReadWholeFile(file())).at("level"), 6);
 }
 
 // Restores an environment variable at the end of the scope.
