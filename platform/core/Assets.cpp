@@ -26,10 +26,6 @@ void Assets::RegisterLoader(std::type_index type, Loader loader) {
   S().loaders[type] = std::move(loader);
 }
 
-bool Assets::HasLoader(std::type_index type) {
-  return S().loaders.count(type) > 0;
-}
-
 std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& relative,
                                    std::string& error) {
   State& s = S();

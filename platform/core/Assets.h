@@ -29,7 +29,6 @@ class Assets {
     });
   }
   static void RegisterLoader(std::type_index type, Loader loader);
-  static bool HasLoader(std::type_index type);
 
   // The asset, or null with `error` set. Paths may not leave the assets folder.
   template <typename T>

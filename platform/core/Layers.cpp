@@ -29,10 +29,6 @@ int Layers::NameToLayer(std::string_view name) {
   return -1;
 }
 
-std::string Layers::LayerToName(int layer) {
-  return layer >= 0 && layer < kCount ? Names()[layer] : std::string();
-}
-
 uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
   uint32_t mask = 0;
   for (std::string_view name : names) {

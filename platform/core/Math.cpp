@@ -15,13 +15,6 @@ float Quaternion::ZDegrees() const {
 
 namespace math {
 
-float NormalizeDegrees(float degrees) {
-  float d = std::fmod(degrees, 360.f);
-  if (d <= -180.f) d += 360.f;
-  if (d > 180.f) d -= 360.f;
-  return d;
-}
-
 Vector2 Rotate(Vector2 v, float degrees) {
   const float r = degrees * kDegToRad;
   const float c = std::cos(r);

@@ -95,7 +95,6 @@ struct Quaternion {
 
   static Quaternion FromZDegrees(float degrees);
   float ZDegrees() const;
-  static Quaternion Identity() { return {}; }
 };
 
 namespace math {
@@ -120,9 +119,6 @@ inline float Clamp01(float v) {
 inline float Lerp(float a, float b, float t) {
   return a + (b - a) * t;
 }
-// Angle in degrees brought into (-180, 180].
-float NormalizeDegrees(float degrees);
-
 // Rotates v by the given angle in degrees, counter-clockwise.
 Vector2 Rotate(Vector2 v, float degrees);
 

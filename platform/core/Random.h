@@ -13,8 +13,6 @@ class Random {
   static int Range(int minInclusive, int maxExclusive);
   // A number from [minInclusive, maxInclusive], both ends included.
   static float Range(float minInclusive, float maxInclusive);
-  // A number from [0, 1].
-  static float Value() { return Range(0.f, 1.f); }
 
  private:
   static std::mt19937_64& Engine();

@@ -87,7 +87,6 @@ class Runtime {
   bool LoadSceneNow(int buildIndex);
   // Requests a load at the end of the current frame; the last request of a frame wins.
   void RequestLoadScene(int buildIndex) { pendingLoad_ = buildIndex; }
-  bool hasPendingLoad() const { return pendingLoad_ >= 0; }
 
   // While a creation batch is open, new components get no callbacks; closing the outermost batch
   // runs the creation and enable callbacks of everything made in it, in tree order.

@@ -23,10 +23,6 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return {div(unturned.x, localScale_.x), div(unturned.y, localScale_.y), div(d.z, localScale_.z)};
 }
 
-Vector2 Transform::TransformDirection(Vector2 local) const {
-  return math::Rotate(local, rotation());
-}
-
 Vector3 Transform::position() const {
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
@@ -83,14 +79,6 @@ int Transform::GetSiblingIndex() const {
   if (!parent_) return 0;
   const auto& siblings = parent_->children_;
   return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
-
-void Transform::SetSiblingIndex(int index) {
-  if (!parent_) return;
-  auto& siblings = parent_->children_;
-  std::erase(siblings, this);
-  index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-  siblings.insert(siblings.begin() + index, this);
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {

@@ -37,7 +37,6 @@ class Transform final : public Object {
   // Local point -> world point and back, through this transform (position, rotation, scale).
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
-  Vector2 TransformDirection(Vector2 local) const;
 
   Transform* parent() const { return parent_; }
   // Moves this transform under `parent` (null: to the root). With worldPositionStays the world
@@ -49,12 +48,9 @@ class Transform final : public Object {
   Transform* GetChild(std::size_t index) const { return children_[index]; }
   const std::vector<Transform*>& children() const { return children_; }
   int GetSiblingIndex() const;
-  void SetSiblingIndex(int index);
   bool IsChildOf(const Transform* ancestor) const;
   // The first direct child with this name, or null.
   Transform* Find(std::string_view childName) const;
-
-  void Translate(Vector3 delta) { SetPosition(position() + delta); }
 
  private:
   friend class GameObject;
