@@ -11,6 +11,10 @@ void Capybara::Panic(Bee::Bee* /*bee*/) {
   capybaraStatus.panicking = true;
 }
 
+void Capybara::Injured() {}
+
+void Capybara::ChangeTargetBee() {}
+
 void Capybara::Reflect(platform::TypeBuilder<Capybara>& t) {
   t.Field("capybaraStatus", &Capybara::capybaraStatus);
 }

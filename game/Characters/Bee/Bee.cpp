@@ -12,6 +12,8 @@ float Bee::Distance() const {
   return platform::Vector2::Distance({a.x, a.y}, {b.x, b.y});
 }
 
+void Bee::RemoveBee() {}
+
 void Bee::Reflect(platform::TypeBuilder<Bee>& t) {
   t.Field("currentAction", &Bee::currentAction);
 }

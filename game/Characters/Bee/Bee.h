@@ -18,6 +18,9 @@ class Bee : public platform::Component {
 
   // The distance to the target in x and y only; 5 when there is no target.
   float Distance() const;
+  // Takes the bee out of play: it leaves the live-bee registry, its capybara picks a new target and
+  // the bee is deactivated.
+  void RemoveBee();
 
   static void Reflect(platform::TypeBuilder<Bee>& t);
 
