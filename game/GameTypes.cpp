@@ -4,6 +4,7 @@
 #include "game/Engine/EngineTypes.h"
 #include "game/Line/StrokeTypes.h"
 #include "game/Others/OthersTypes.h"
+#include "game/UI/UITypes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/io/SceneFiles.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
@@ -21,4 +22,5 @@ void RegisterGameTypes() {
   Others::RegisterOthersTypes();
   Line::RegisterStrokeTypes();
   Characters::RegisterCharactersTypes();
+  UI::RegisterUITypes();
 }
