@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "game/Characters/Capybara.h"
+#include "game/Characters/EyeInfo.h"
+#include "game/Characters/GrinEyes.h"
 #include "game/Characters/SensorManager.h"
 #include "game/GameTypes.h"
 #include "game/Others/OnTrigger2DDelegator.h"
@@ -21,6 +26,7 @@
 #include "platform/physics/PolygonCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/SpriteRenderer.h"
+#include "tests/support/Files.h"
 
 namespace {
 
@@ -154,6 +160,79 @@ TEST_F(CapybaraTemplate, EverySkinHasTheSameHeadAndSensors) {
     }
     rt.Destroy(*go);
     rt.Frame(0.02);
+  }
+}
+
+// Every head angle of every skin carries pupils that are shown, sit on the eye centres of the
+// art's layout and stay inside the eye white of both the worried and the panic face; every angle
+// has its grin with eyes resting where the layout puts them.
+TEST_F(CapybaraTemplate, EveryAngleOfEverySkinShowsItsPupilsInsideTheEyeWhites) {
+  const auto layout = nlohmann::json::parse(testsupport::ReadWholeFile(
+      std::string(INKSHIELD_ASSETS_DIR) + "/sprites/capybara/layout.json"));
+  const char* skins[] = {"Capybara", "CapybaraGirl", "FrenchCapybara", "Clown", "Doctor",
+                         "Dracula",  "Faraon",       "Pirat",          "Santa"};
+  for (const char* skin : skins) {
+    GameObject* go = Place(std::string("templates/") + skin + ".json", {5, 0.8f});
+    ASSERT_NE(go, nullptr) << skin;
+    const auto* capybara = go->GetComponent<Characters::Capybara>();
+    ASSERT_NE(capybara, nullptr) << skin;
+    ASSERT_TRUE(capybara->_fader) << skin;
+    EXPECT_EQ(capybara->_fader->color.a, 0) << skin;
+    ASSERT_TRUE(capybara->transformToShake) << skin;
+    ASSERT_EQ(capybara->renderers.size(), 7u) << skin;
+    ASSERT_EQ(capybara->grins.size(), 7u) << skin;
+    for (int a = 0; a < 7; ++a) {
+      const auto& lay = layout["angles"][std::to_string(a)];
+      const Characters::EyeInfo* info = capybara->renderers[a].Get();
+      ASSERT_NE(info, nullptr) << skin << " " << a;
+      EXPECT_EQ(info->renderer.Get(), info->gameObject().GetComponent<platform::SpriteRenderer>());
+      ASSERT_EQ(info->eyes.size(), lay["worried"].size()) << skin << " " << a;
+      for (std::size_t k = 0; k < info->eyes.size(); ++k) {
+        const Characters::Eye* eye = info->eyes[k].Get();
+        ASSERT_NE(eye, nullptr) << skin << " " << a << " " << k;
+        const auto& worried = lay["worried"][k];
+        const auto& panic = lay["panic"][k];
+        const platform::Vector3 at = eye->eye->transform().localPosition();
+        EXPECT_NEAR(at.x, static_cast<float>(worried["x"]), 1e-4f) << skin << " " << a << " " << k;
+        EXPECT_NEAR(at.y, static_cast<float>(worried["y"]), 1e-4f) << skin << " " << a << " " << k;
+        ASSERT_TRUE(eye->pupil) << skin << " " << a << " " << k;
+        EXPECT_TRUE(eye->pupil->activeSelf()) << skin << " " << a << " " << k;
+        EXPECT_NE(eye->pupil->GetComponent<platform::SpriteRenderer>()->sprite, nullptr);
+        const float gap =
+            std::hypot(static_cast<float>(panic["x"]) - static_cast<float>(worried["x"]),
+                       static_cast<float>(panic["y"]) - static_cast<float>(worried["y"]));
+        EXPECT_GT(eye->eyeRadius, 0) << skin << " " << a << " " << k;
+        EXPECT_LE(eye->eyeRadius, static_cast<float>(worried["eyeRadius"]) + 1e-6f);
+        EXPECT_LE(eye->eyeRadius + gap, static_cast<float>(panic["eyeRadius"]) + 1e-4f)
+            << "the pupil would leave the panic face's eye white: " << skin << " " << a << " " << k;
+      }
+      const GameObject* grin = capybara->grins[a].Get();
+      ASSERT_NE(grin, nullptr) << skin << " " << a;
+      EXPECT_FALSE(grin->activeSelf());
+      const auto* grinEyes = grin->GetComponent<Characters::GrinEyes>();
+      ASSERT_NE(grinEyes, nullptr);
+      ASSERT_EQ(grinEyes->eyes.size(), lay["grinEyes"].size()) << skin << " " << a;
+      for (std::size_t k = 0; k < grinEyes->eyes.size(); ++k) {
+        const Characters::GrinEye* e = grinEyes->eyes[k].Get();
+        ASSERT_NE(e, nullptr);
+        EXPECT_LT(e->minX, e->maxX);
+        EXPECT_NEAR(e->eye->transform().localPosition().x, e->minX, 1e-6f);
+      }
+    }
+    rt.Destroy(*go);
+    rt.Frame(0.02);
+  }
+}
+
+// A sloped or stepped ground beside the head must never block a head angle: every collider of the
+// levels' ground is one the sensors ignore.
+TEST_F(CapybaraTemplate, TheLevelsGroundNeverCountsInASensor) {
+  GameObject* ground = Place("templates/Ground.json", {0, 0.2f});
+  ASSERT_NE(ground, nullptr);
+  const auto colliders = ground->GetComponentsInChildren<platform::Collider>(true);
+  ASSERT_FALSE(colliders.empty());
+  for (const platform::Collider* c : colliders) {
+    EXPECT_FALSE(manager->ValidateCollider(*c)) << c->gameObject().name();
   }
 }
 
