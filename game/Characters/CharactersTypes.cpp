@@ -4,6 +4,10 @@
 #include "game/Characters/Bee/BeeNest.h"
 #include "game/Characters/Capybara.h"
 #include "game/Characters/CapybaraSensor.h"
+#include "game/Characters/Eye.h"
+#include "game/Characters/EyeInfo.h"
+#include "game/Characters/GrinEye.h"
+#include "game/Characters/GrinEyes.h"
 #include "game/Characters/SensorManager.h"
 #include "game/Characters/SkinManager.h"
 #include "platform/core/TypeRegistry.h"
@@ -16,6 +20,10 @@ void RegisterCharactersTypes() {
   TypeRegistry::Register<SkinManager>("SkinManager");
   TypeRegistry::Register<SensorManager>("SensorManager");
   TypeRegistry::Register<CapybaraSensor>("CapybaraSensor");
+  TypeRegistry::Register<EyeInfo>("EyeInfo");
+  TypeRegistry::Register<Eye>("Eye");
+  TypeRegistry::Register<GrinEye>("GrinEye");
+  TypeRegistry::Register<GrinEyes>("GrinEyes");
   TypeRegistry::Register<Bee::Bee>("Bee");
   TypeRegistry::Register<Bee::BeeNest>("BeeNest");
 }

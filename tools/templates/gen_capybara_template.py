@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # Writes a capybara template (assets/templates/<Skin>.json) from the sprite layout: the head-angle
-# objects, eye centres, pupils and the seven head sensors under "collider". Its output is
-# committed; run it again after the sprite layout changes:
+# objects with their eye centres and pupils, the win grins, the fader and the seven head sensors
+# under "collider". Its output is committed; run it again after the sprite layout changes:
 #   tools/templates/gen_capybara_template.py assets/templates/Capybara.json Capybara
 import json, math, os, sys
 
@@ -56,16 +56,47 @@ def sr(sprite, order, color=None):
     return {"type": "SpriteRenderer", "fields": f}
 
 layout = json.load(open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites", "capybara", "layout.json")))
+
+def pupil_radius(worried, panic):
+    # One pupil serves the worried and the panic face of an angle: it may stray from the worried
+    # eye centre only as far as keeps it inside both eye whites.
+    gap = math.hypot(panic["x"] - worried["x"], panic["y"] - worried["y"])
+    return r(max(0.0, min(worried["eyeRadius"], panic["eyeRadius"] - gap)))
+
 angles = []
 for a in range(7):
+    lay = layout["angles"][str(a)]
     eyes = []
-    for k, e in enumerate(layout["angles"][str(a)]["worried"]):
-        # The eye centre, and its pupil hidden until the capybara starts watching.
-        eyes.append({"name": f"eye{k}", "position": [e["x"], e["y"]], "children": [
-            {"name": "pupil", "active": False,
-             "components": [sr(f"{spr}/{layout['pupilSprite']}", 4)]}]})
+    for k, (e, p) in enumerate(zip(lay["worried"], lay["panic"])):
+        # The eye centre with its pupil, shown in every angle; the capybara hides the pupils when
+        # its face shuts its eyes.
+        eyes.append({"name": f"eye{k}", "position": [e["x"], e["y"]],
+                     "components": [{"type": "Eye", "fields": {
+                         "eye": f"Capybara/head/angle{a}/eye{k}",
+                         "pupil": f"Capybara/head/angle{a}/eye{k}/pupil",
+                         "eyeRadius": pupil_radius(e, p)}}],
+                     "children": [{"name": "pupil",
+                                   "components": [sr(f"{spr}/{layout['pupilSprite']}", 4)]}]})
     angles.append({"name": f"angle{a}", "active": a == 0,
-                   "components": [sr(f"{spr}/head_worried_{a}.svg", 2)], "children": eyes})
+                   "components": [sr(f"{spr}/head_worried_{a}.svg", 2),
+                                  {"type": "EyeInfo", "fields": {
+                                      "renderer": f"Capybara/head/angle{a}",
+                                      "eyes": [f"Capybara/head/angle{a}/eye{k}" for k in range(len(eyes))]}}],
+                   "children": eyes})
+grins = []
+for a in range(7):
+    grin_eyes = []
+    for k, g in enumerate(layout["angles"][str(a)]["grinEyes"]):
+        grin_eyes.append({"name": f"eye{k}", "position": [g["minX"], g["y"]],
+                          "components": [sr(f"{spr}/grin_eye.svg", 4),
+                                         {"type": "GrinEye", "fields": {
+                                             "minX": g["minX"], "maxX": g["maxX"],
+                                             "eye": f"Capybara/head/grin{a}/eye{k}"}}]})
+    grins.append({"name": f"grin{a}", "active": False,
+                  "components": [sr(f"{spr}/grin_{a}.svg", 2),
+                                 {"type": "GrinEyes", "fields": {
+                                     "eyes": [f"Capybara/head/grin{a}/eye{k}" for k in range(len(grin_eyes))]}}],
+                  "children": grin_eyes})
 sensors = []
 for a in range(7):
     sensors.append({
@@ -84,11 +115,17 @@ root = {
     "components": [
         {"type": "Rigidbody", "fields": {"bodyType": 1, "freezeRotation": True}},
         {"type": "SensorManager", "fields": {"sensors": [f"Capybara/collider/CapybaraSensor{a}" for a in range(7)]}},
-        {"type": "Capybara", "fields": {}},
+        {"type": "Capybara", "fields": {
+            "_fader": "Capybara/head/fader",
+            "renderers": [f"Capybara/head/angle{a}" for a in range(7)],
+            "grins": [f"Capybara/head/grin{a}" for a in range(7)],
+            "transformToShake": "Capybara/head",
+            # A tremble of about three pixels: visible, without blurring the face.
+            "shakeStrength": 0.03}},
     ],
     "children": [
         {"name": "body", "components": [sr(f"{spr}/body.svg", 1)]},
-        {"name": "head", "position": head_offset, "children": angles + [
+        {"name": "head", "position": head_offset, "children": angles + grins + [
             {"name": "fader", "components": [sr(f"{spr}/head_worried_0.svg", 3, [1, 1, 1, 0])]}]},
         {"name": "collider", "children": sensors},
     ],
@@ -96,7 +133,7 @@ root = {
 # Points and short lists stay on one line each.
 compact = {}
 def mark(v):
-    if isinstance(v, list) and v and all(isinstance(x, (int, float)) for x in v):
+    if isinstance(v, list) and v and all(isinstance(x, (int, float, str)) for x in v):
         key = f"@@{len(compact)}@@"
         compact[key] = json.dumps(v)
         return key

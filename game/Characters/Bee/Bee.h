@@ -11,6 +11,8 @@ namespace Characters::Bee {
 class Bee : public platform::Component {
  public:
   BeeAction currentAction = BeeAction::Search;
+  // This bee is the one its capybara has noticed; written by the capybara.
+  bool targeted = false;
 
   // The target; null when there is none or its capybara no longer exists.
   Capybara* Target() const { return target.Get(); }
