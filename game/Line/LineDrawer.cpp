@@ -93,6 +93,14 @@ void LineDrawer::OnFrame() {
     }
   } else if (phase == platform::TouchPhase::Began || phase == platform::TouchPhase::Moved) {
     BeginDraw();
+  } else if (phase == platform::TouchPhase::Ended || phase == platform::TouchPhase::Canceled) {
+    // A touch that began on an obstacle started the sound but no stroke: lifting it must not
+    // leave the scribble looping.
+    if (isSoundOn) {
+      isSoundOn = false;
+      isSoundOff = true;
+      StopSound();
+    }
   }
 }
 

@@ -429,6 +429,21 @@ TEST(LineDrawerTest, ARestingFingerPausesTheSoundAndMovingResumesIt) {
   EXPECT_TRUE(level.drawer->isSoundOn);
 }
 
+TEST(LineDrawerTest, LiftingATouchThatStartedNoStrokeStopsTheSound) {
+  Level level;
+  level.Obstacle("Rock", {1, 1}, {1, 1});
+  level.Press({1, 1});
+  ASSERT_TRUE(level.sound->_audioSource->isPlaying()) << "the touch starts the sound";
+  level.Move({1.1f, 1});
+  level.Lift({1.1f, 1});
+  EXPECT_FALSE(level.sound->_audioSource->isPlaying());
+  EXPECT_FALSE(level.drawer->isSoundOn);
+  // The next touch off the obstacle still draws with its sound.
+  level.Stroke({-3, -2}, 3, 0.3f);
+  EXPECT_TRUE(level.drawer->IsDrawing());
+  EXPECT_TRUE(level.sound->_audioSource->isPlaying());
+}
+
 TEST(LineDrawerTest, WithTheSoundSettingOffTheDrawingSoundNeverStarts) {
   Level level;
   level.sound->soundOff = true;
