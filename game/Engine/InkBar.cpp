@@ -13,7 +13,7 @@ platform::Ref<InkBar> InkBar::inkBar;
 
 void InkBar::Reflect(platform::TypeBuilder<InkBar>& t) {
   t.Field("steps", &InkBar::steps);
-  t.Field("stars", &InkBar::stars);
+  t.Field("stars", &InkBar::stars).Required();
   t.Field("_currentSteps", &InkBar::_currentSteps);
   t.Field("_eachStep", &InkBar::_eachStep);
   t.Field("bar", &InkBar::bar);

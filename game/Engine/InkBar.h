@@ -27,8 +27,8 @@ class InkBar : public platform::Component {
   // of 0 or less would leave nothing to draw with and divide by zero, so the
   // scene start falls back to 200.
   int steps = 200;
-  // One entry per star; the scene data must give at least two (a load error
-  // otherwise).
+  // One entry per star; scene data must give the list, with at least two
+  // entries (a load error otherwise).
   std::vector<InkStars> stars;
   // The level's ink meter: the last one created.
   static platform::Ref<InkBar> inkBar;

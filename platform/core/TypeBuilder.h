@@ -36,6 +36,13 @@ class TypeBuilder {
     return *this;
   }
 
+  // Marks the field declared last as one that scene data must give: a component read from a
+  // scene or template without it is a load error. Components added from code are not affected.
+  TypeBuilder& Required() {
+    if (!info_.fields.empty()) info_.fields.back().required = true;
+    return *this;
+  }
+
   template <typename C>
   TypeBuilder& Method(std::string name, void (C::*method)()) {
     static_assert(std::is_base_of_v<C, T>);

@@ -20,6 +20,8 @@ struct FieldInfo {
   std::vector<std::string> aliases;  // former names still accepted in data
   // Reads the field of `self` (a pointer to the declaring type) from JSON.
   std::function<void(void* self, const nlohmann::json& value, LoadContext& ctx)> read;
+  // A component read from scene data without this field fails the load.
+  bool required = false;
 };
 
 // A method that can be called by name: by delayed and repeated invocation, and by events bound in

@@ -29,6 +29,13 @@ bool IsOneOf(std::string_view key, const std::array<std::string_view, N>&... set
   return ((std::find(sets.begin(), sets.end(), key) != sets.end()) || ...);
 }
 
+// True when `fields` gives `field` under its name or one of its former names.
+bool HasField(const json& fields, const FieldInfo& field) {
+  if (fields.contains(field.name)) return true;
+  return std::any_of(field.aliases.begin(), field.aliases.end(),
+                     [&fields](const std::string& alias) { return fields.contains(alias); });
+}
+
 std::string Join(const std::string& path, const std::string& name) {
   return path.empty() ? name : path + "/" + name;
 }
@@ -288,12 +295,17 @@ void SceneBuilder::AddComponents(GameObject& go, const json& list) {
     }
     Component& component = go.AddComponent(std::move(made), type);
     auto fields = entry.find("fields");
-    if (fields == entry.end()) continue;
     FieldScope typeScope(*this, typeName);
-    if (!fields->is_object()) {
+    if (fields != entry.end() && !fields->is_object()) {
       Error("expected an object of field values");
       continue;
     }
+    for (const FieldInfo& f : type->fields) {
+      if (!f.required || (fields != entry.end() && HasField(*fields, f))) continue;
+      FieldScope scope(*this, f.name);
+      Error("missing: this component needs it");
+    }
+    if (fields == entry.end()) continue;
     // Field readers take the object as its registered (most derived) type.
     void* self = dynamic_cast<void*>(&component);
     for (auto it = fields->begin(); it != fields->end(); ++it) {

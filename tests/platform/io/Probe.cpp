@@ -30,6 +30,7 @@ void Probe::Register() {
   platform::TypeRegistry::Register<Probe>("Probe");
   platform::TypeRegistry::Register<Spawner>("Spawner");
   platform::TypeRegistry::Register<Limits>("Limits");
+  platform::TypeRegistry::Register<Sized>("Sized");
 }
 
 void Probe::OnCreate() {

@@ -58,4 +58,13 @@ class Spawner : public platform::Component {
   void OnSceneStart() override;
 };
 
+// A component whose `size` scene data must give.
+class Sized : public platform::Component {
+ public:
+  int size = 0;
+  static void Reflect(platform::TypeBuilder<Sized>& t) {
+    t.Field("size", &Sized::size, {"_size"}).Required();
+  }
+};
+
 }  // namespace iotest
