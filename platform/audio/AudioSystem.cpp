@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/core/Log.h"
 
@@ -26,7 +29,33 @@ State& S() {
   return s;
 }
 
+// Sends the process's standard error to /dev/null while it lives. The sound libraries print
+// their own lines when a driver finds no device; the probe reports its outcome in one log line
+// instead. Nothing else writes meanwhile: the probe runs on the main thread at start-up.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 bool TryDriver(const std::string& driver) {
+  const QuietStderr quiet;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   if (driver.empty()) {
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -46,15 +75,24 @@ bool TryDriver(const std::string& driver) {
 AudioSystem::Output AudioSystem::Open(const std::vector<std::string>& drivers) {
   State& s = S();
   if (s.output != Output::Closed) return s.output;
+  std::string firstFailure;
   for (const std::string& driver : drivers) {
-    if (!TryDriver(driver)) continue;
+    if (!TryDriver(driver)) {
+      if (firstFailure.empty()) firstFailure = SDL_GetError();
+      continue;
+    }
     s.output = Output::Device;
     ++s.generation;
     s.reserved = 0;
     s.freeChannels.clear();
     Mix_AllocateChannels(kOneShotChannels);
     Mix_ReserveChannels(0);
-    log::Info("Sound output: {0}", SDL_GetCurrentAudioDriver());
+    if (firstFailure.empty()) {
+      log::Info("Sound output: {0}", SDL_GetCurrentAudioDriver());
+    } else {
+      log::Info("Sound output: {0} (no sound device: {1})", SDL_GetCurrentAudioDriver(),
+                firstFailure);
+    }
     return s.output;
   }
   log::Info("No sound device: running silent ({0})", SDL_GetError());
