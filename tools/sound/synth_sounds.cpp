@@ -4,8 +4,12 @@
 //   synth_sounds <out dir>
 //
 // Loops (bee_buzz_loop, scribble_loop) loop seamlessly: every periodic part completes a whole
-// number of cycles over the loop, and noise is filtered circularly (the filter runs over the
-// buffer twice, so its state at the start equals its state at the end).
+// number of cycles over the loop, and noise is made longer than the loop and its overhang is
+// cross-faded into the loop's start, so the sample after the loop's end continues the signal.
+//
+// Every sound is mastered to a loudness of its own (the highest RMS over 400 ms windows, in dBFS:
+// the jingles loudest, the loops in the background) with its peaks at most -1 dBFS; one-shots fade
+// out and end in 10 ms of silence.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -91,18 +95,58 @@ void highpass(Buf& b, double cutoff, bool circular = false) {
   for (std::size_t i = 0; i < b.size(); ++i) b[i] -= low[i];
 }
 
-void normalise(Buf& b, double peakDb = -1.0, bool fades = true) {
-  if (fades) {
-    const std::size_t n = std::min<std::size_t>(b.size() / 4, 88);  // 2 ms
-    for (std::size_t i = 0; i < n; ++i) {
-      b[i] *= double(i) / n;
-      b[b.size() - 1 - i] *= double(i) / n;
-    }
+// The highest RMS over windows of 400 ms (the whole sound when it is shorter), in dBFS.
+double loudnessDb(const Buf& b) {
+  const std::size_t window = std::min<std::size_t>(b.size(), kRate * 4 / 10);
+  const std::size_t step = kRate / 100;
+  double best = 1e-12;
+  for (std::size_t start = 0; start + window <= b.size(); start += step) {
+    double sum = 0;
+    for (std::size_t i = start; i < start + window; ++i) sum += b[i] * b[i];
+    best = std::max(best, sum / double(window));
   }
-  double peak = 1e-9;
+  return 10 * std::log10(best);
+}
+
+constexpr double kPeakDb = -1.0;
+constexpr double kTailFade = 0.04;     // seconds of fade-out before the silent end
+constexpr double kSilentEnd = 0.01;    // seconds of silence that end a one-shot
+constexpr double kAttackFade = 0.002;  // seconds of fade-in, against a click at the start
+
+// Scales `b` to `loudness` dBFS, then down again if a peak would pass kPeakDb. One-shots (not
+// loops) get a short fade-in and fade out to silence over their last kTailFade + kSilentEnd.
+void master(Buf& b, double loudness, bool loop) {
+  if (!loop) {
+    const std::size_t in = std::min<std::size_t>(b.size() / 4, std::size_t(kAttackFade * kRate));
+    for (std::size_t i = 0; i < in; ++i) b[i] *= double(i) / double(in);
+    const std::size_t silent = std::size_t(kSilentEnd * kRate);
+    const std::size_t fade = std::size_t(kTailFade * kRate);
+    const std::size_t end = b.size() - std::min(b.size(), silent);
+    const std::size_t start = end - std::min(end, fade);
+    for (std::size_t i = start; i < end; ++i) {
+      const double x = double(i - start) / double(end - start);
+      b[i] *= 0.5 * (1 + std::cos(kPi * x));
+    }
+    for (std::size_t i = end; i < b.size(); ++i) b[i] = 0;
+  }
+  double k = std::pow(10.0, (loudness - loudnessDb(b)) / 20.0);
+  double peak = 1e-12;
   for (double v : b) peak = std::max(peak, std::abs(v));
-  const double k = std::pow(10.0, peakDb / 20.0) / peak;
+  k = std::min(k, std::pow(10.0, kPeakDb / 20.0) / peak);
   for (double& v : b) v *= k;
+}
+
+// Makes a loop of `loop` samples out of a longer signal: the overhang past the loop's end is
+// cross-faded (equal power, for uncorrelated noise) into the loop's start, so that the loop's
+// first sample follows its last as the signal itself would.
+Buf closeLoop(const Buf& b, std::size_t loop) {
+  Buf out(b.begin(), b.begin() + long(loop));
+  const std::size_t overlap = b.size() - loop;
+  for (std::size_t i = 0; i < overlap; ++i) {
+    const double w = double(i) / double(overlap);
+    out[i] = b[i] * std::sin(0.5 * kPi * w) + b[loop + i] * std::cos(0.5 * kPi * w);
+  }
+  return out;
 }
 
 bool writeWav(const std::string& path, const Buf& b) {
@@ -152,24 +196,26 @@ Buf beeBuzz() {
   (void)L;
   lowpass(b, 2200, true);
   highpass(b, 120, true);
-  normalise(b, -3.0, false);
+  master(b, -22, true);
   return b;
 }
 
-// Pencil scribble, 1 s loop: circularly filtered noise under a stroke rhythm of 6 strokes.
+// Pencil scribble, 1 s loop: filtered noise under a stroke rhythm of 6 strokes (whole cycles).
 Buf scribble() {
-  Buf b = make(1.0);
+  const std::size_t loop = std::size_t(kRate);
+  Buf b(loop + kRate / 20, 0.0);  // 50 ms of overhang to close the loop with
   Rng r(7);
   for (double& v : b) v = r.next();
-  highpass(b, 1800, true);
-  lowpass(b, 6000, true);
+  highpass(b, 1800);
+  lowpass(b, 6000);
   for (std::size_t i = 0; i < b.size(); ++i) {
-    const double t = double(i) / double(b.size());
+    const double t = double(i) / double(loop);
     const double stroke = std::pow(std::abs(std::sin(kPi * 6 * t)), 0.6);
     const double grain = 0.75 + 0.25 * std::sin(2 * kPi * 37 * t);
     b[i] *= 0.25 + 0.75 * stroke * grain;
   }
-  normalise(b, -6.0, false);
+  b = closeLoop(b, loop);
+  master(b, -24, true);
   return b;
 }
 
@@ -186,7 +232,7 @@ Buf hurt() {
     b[i] = v * env(t, 0.01, 0.18);
   }
   lowpass(b, 5000);
-  normalise(b);
+  master(b, -15, false);
   return b;
 }
 
@@ -196,7 +242,7 @@ Buf win() {
   const double notes[] = {72, 76, 79, 84};
   for (int i = 0; i < 4; ++i) bell(b, 0.11 * i, midi(notes[i]), 0.5, 0.6);
   for (double n : {72.0, 76.0, 79.0, 84.0, 88.0}) bell(b, 0.5, midi(n), 1.0, 0.35);
-  normalise(b);
+  master(b, -14, false);
   return b;
 }
 
@@ -207,7 +253,7 @@ Buf fail1() {
   for (int i = 0; i < 3; ++i) brass(b, 0.32 * i, midi(notes[i]), midi(notes[i]) * 0.985, 0.3, 0.5);
   brass(b, 0.96, midi(55), midi(54.3), 0.95, 0.5, 0.012);
   lowpass(b, 2400);
-  normalise(b);
+  master(b, -14, false);
   return b;
 }
 
@@ -217,7 +263,7 @@ Buf fail2() {
   const double notes[] = {76, 72, 69, 64};
   for (int i = 0; i < 4; ++i) bell(b, 0.16 * i, midi(notes[i]), 0.5, 0.6);
   for (double n : {57.0, 64.0, 69.0}) bell(b, 0.7, midi(n), 0.8, 0.3);
-  normalise(b);
+  master(b, -14, false);
   return b;
 }
 
@@ -236,7 +282,7 @@ Buf fail3() {
     }
     b[i] = bonk + 0.5 * slide;
   }
-  normalise(b);
+  master(b, -14, false);
   return b;
 }
 
@@ -257,7 +303,7 @@ Buf acidSplash() {
       b[i] += 0.45 * std::sin(2 * kPi * (f0 * t + 9000 * t * t)) * env(t, 0.002, 0.02);
     }
   }
-  normalise(b);
+  master(b, -15, false);
   return b;
 }
 
@@ -270,7 +316,7 @@ Buf click() {
     b[i] = std::sin(2 * kPi * 1400 * t) * env(t, 0.0005, 0.008) +
            0.3 * r.next() * env(t, 0.0002, 0.002);
   }
-  normalise(b, -2.0);
+  master(b, -16, false);
   return b;
 }
 
