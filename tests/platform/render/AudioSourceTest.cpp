@@ -30,14 +30,25 @@ void PutLe(std::ofstream& out, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
-// A mono 16-bit WAV of `frames` samples at `rate` Hz: a quiet square wave. Its folder is named
-// after the process: ctest runs the cases of this program side by side, and a clip read while
-// another process rewrites it would have the wrong length.
+// This process's scratch folder, removed when the process ends. It is named after the process:
+// ctest runs the cases of this program side by side, and a clip read while another process
+// rewrites it would have the wrong length.
+const std::filesystem::path& ScratchFolder() {
+  static const struct Folder {
+    std::filesystem::path path = std::filesystem::path(::testing::TempDir()) /
+                                 ("inkshield-audio-" + std::to_string(getpid()));
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  } folder;
+  return folder.path;
+}
+
+// A mono 16-bit WAV of `frames` samples at `rate` Hz: a quiet square wave.
 std::filesystem::path WriteWav(const std::string& name, uint32_t frames, uint32_t rate) {
-  const auto folder =
-      std::filesystem::path(::testing::TempDir()) / ("inkshield-audio-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  const auto path = folder / name;
+  const auto path = ScratchFolder() / name;
   std::ofstream out(path, std::ios::binary);
   const uint32_t dataBytes = frames * 2;
   out << "RIFF";
@@ -223,9 +234,9 @@ TEST(AudioClips, LengthComesFromTheSamplesAndBadFilesAreRefused) {
     EXPECT_EQ(clip->lengthTicks(), Time::SecondsToTicks(c.seconds));
     EXPECT_EQ(clip->name(), "len.wav");
   }
-  const auto broken = std::filesystem::path(::testing::TempDir()) / "broken.wav";
+  const auto broken = ScratchFolder() / "broken.wav";
   std::ofstream(broken, std::ios::binary) << "RIFF0000WAVEnot a sound";
-  for (const auto& file : {broken, std::filesystem::path(::testing::TempDir()) / "absent.wav"}) {
+  for (const auto& file : {broken, ScratchFolder() / "absent.wav"}) {
     std::string error;
     EXPECT_EQ(AudioClip::Load(file, error), nullptr);
     EXPECT_NE(error.find(file.filename().string()), std::string::npos) << error;
