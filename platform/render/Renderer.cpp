@@ -23,6 +23,9 @@ Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.f));
 }
 
+constexpr int kMinWindowWidth = 320;
+constexpr int kMinWindowHeight = 480;
+
 SDL_Color ToSdl(Color c) {
   return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
@@ -48,6 +51,8 @@ Renderer::Renderer(const RendererOptions& options) : previous_(CurrentRenderer()
     log::Error("Cannot open a window: {0}", SDL_GetError());
     return;
   }
+  // Smaller than this the interface, which scales with the window's width, cannot be read.
+  SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
   const bool software = options.headless || options.softwareRenderer;
   // Else SDL tries a GL renderer behind the window's own surface (loading GL drivers whose
   // pixels differ from machine to machine, and which never unload cleanly).
@@ -85,6 +90,10 @@ void Renderer::UpdateScreenSize() {
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w != Screen::width() || h != Screen::height()) {
+    // The window changed size: draw on all of it. SDL keeps the old viewport on some drivers.
+    SDL_RenderSetViewport(renderer_, nullptr);
+  }
   Screen::SetSize(w, h);
   outputHeight_ = Screen::height();
 }

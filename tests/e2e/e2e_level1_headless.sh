@@ -7,54 +7,22 @@ set -euo pipefail
 # check_ink PNG ground|none: where the line's ink colour lies in a screenshot: resting on the
 # ground (rows just above the ground's top, none at the drawn height), or nowhere.
 check_ink() {
-  python3 - "$1" "$2" <<'PY'
-import struct, sys, zlib
-
-def read_png(path):
-    data = open(path, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-    pos, idat = 8, b""
-    while pos < len(data):
-        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + n]
-        if kind == b"IHDR":
-            w, h, depth, ctype, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            assert depth == 8 and ctype in (2, 6) and interlace == 0, "unexpected PNG form"
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + n
-    bpp = 4 if ctype == 6 else 3
-    raw, stride = zlib.decompress(idat), w * bpp
-    rows, prev, i = [], bytearray(stride), 0
-    for _ in range(h):
-        f, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
-        i += 1 + stride
-        for x in range(stride):
-            a = line[x - bpp] if x >= bpp else 0
-            b, c = prev[x], (prev[x - bpp] if x >= bpp else 0)
-            if f == 1: line[x] = (line[x] + a) & 255
-            elif f == 2: line[x] = (line[x] + b) & 255
-            elif f == 3: line[x] = (line[x] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line)); prev = line
-    return w, h, bpp, rows
+  python3 - "$1" "$2" "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[3])
+import png_tools
 
 INK = (0x2D, 0x24, 0x40)  # the level's line colour
-w, h, bpp, rows = read_png(sys.argv[1])
+img = png_tools.read_png(sys.argv[1])
 # The interface's outlines at the top share the ink's dark tone: look below them only.
-found = [y for y, row in enumerate(rows)
-         if y >= 0.2 * h and sum(1 for x in range(w)
-                if all(abs(row[x * bpp + k] - INK[k]) <= 12 for k in range(3))) >= 3]
+found = png_tools.colour_rows(img, INK, tolerance=12, min_count=3, top=0.2)
 if sys.argv[2] == "none":
     if found: sys.exit(f"FAIL: {sys.argv[1]}: ink on the screen where none should be")
     sys.exit(0)
 if not found: sys.exit(f"FAIL: {sys.argv[1]}: no line in the screenshot")
 # The stroke is drawn between world y -1.5 and -1.2 (about 0.57 of the height from the top); the
 # ground's top is at world y -6 (0.8 of the height). A line resting on it lies just above.
-top, bottom = min(found) / h, max(found) / h
+top, bottom = min(found) / img.height, max(found) / img.height
 if not (0.72 <= top and bottom <= 0.82):
     sys.exit(f"FAIL: {sys.argv[1]}: the line spans {top:.3f}..{bottom:.3f} of the height, "
              "not on the ground")

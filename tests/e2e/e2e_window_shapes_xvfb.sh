@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Level 1 in a real window under Xvfb, resized to a wide, a tall and a small shape: the picture
+# covers the whole window, and the ink bar and the countdown stay whole and inside it.
+# Arguments: the inkshield binary and a scratch directory.
+set -euo pipefail
+bin="$1"
+out="$2"
+for tool in xvfb-run xdotool python3; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit 0
+  fi
+done
+mkdir -p "$out"
+export XDG_DATA_HOME="$out/data"
+unset SDL_VIDEODRIVER  # a real X window, not the offscreen target
+export SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+here="$(cd "$(dirname "$0")" && pwd)"
+
+xvfb-run -a -s "-screen 0 1600x1200x24" bash -s "$bin" "$out" <<'INNER'
+set -euo pipefail
+bin="$1"; out="$2"
+for shape in 1100x700 480x1000 330x500; do
+  "$bin" --scene "Scenes/Level 1" --settings-dir "$out/settings" --frames 150 \
+    --screenshot "$out/$shape.png" >"$out/$shape.log" 2>&1 &
+  game=$!
+  win=""
+  for _ in $(seq 100); do
+    win="$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1 || true)"
+    [[ -n "$win" ]] && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  [[ -n "$win" ]] || { echo "FAIL: $shape: no game window appeared"; cat "$out/$shape.log"; exit 1; }
+  xdotool windowsize "$win" "${shape%x*}" "${shape#*x}"
+  wait "$game" || { echo "FAIL: $shape: the game exited with an error"; cat "$out/$shape.log"; exit 1; }
+done
+INNER
+
+for shape in 1100x700 480x1000 330x500; do
+  python3 - "$out/$shape.png" "${shape%x*}" "${shape#*x}" "$here" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[4])
+import png_tools
+
+path, want_w, want_h = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+img = png_tools.read_png(path)
+if (img.width, img.height) != (want_w, want_h):
+    sys.exit(f"FAIL: {path}: the picture is {img.width}x{img.height}, the window {want_w}x{want_h}")
+# Nothing of the window is left undrawn: its far corners show the level, not the bare window.
+for x, y in ((img.width - 1, img.height - 1), (img.width - 1, 0), (0, img.height - 1)):
+    if png_tools.matches(img, x, y, (0xFF, 0xFF, 0xFF), 2) or png_tools.matches(img, x, y, (0, 0, 0), 2):
+        sys.exit(f"FAIL: {path}: the corner {x},{y} is not drawn")
+BAR, CLOCK = (0x46, 0x69, 0xE3), (0xFF, 0x9B, 0x3D)  # the ink bar's fill, the countdown's face
+for name, colour in (("ink bar", BAR), ("countdown", CLOCK)):
+    box = png_tools.colour_box(img, colour, tolerance=10)
+    if box is None:
+        sys.exit(f"FAIL: {path}: no {name} in the picture")
+    left, top, right, bottom = box
+    if left < 2 or top < 2 or right > img.width - 3 or bottom > img.height - 3:
+        sys.exit(f"FAIL: {path}: the {name} ({box}) touches the window's edge")
+# The interface scales with the window's width: the bar (with its drop) spans the same share of
+# it in every shape.
+left, _, right, _ = png_tools.colour_box(img, BAR, tolerance=10)
+share = (right - left + 1) / img.width
+if not 0.62 <= share <= 0.70:
+    sys.exit(f"FAIL: {path}: the ink bar spans {share:.2f} of the width")
+PY
+done
+echo "ok: the wide, tall and small windows show the level, the ink bar and the countdown whole"
