@@ -15,9 +15,18 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* Usage() {
-  return "usage: inkshield [--headless] [--frames N] [--scene PATH] [--assets DIR]\n"
-         "                 [--settings-dir DIR] [--language CODE] [--screenshot FILE]\n"
-         "                 [--input FILE] [--seed N]\n";
+  return "usage: inkshield [options]\n"
+         "  --headless          run without a window (offscreen, fixed 1/60 s frames)\n"
+         "  --frames N          run N frames, then exit\n"
+         "  --scene PATH        start in this scene (\"Scenes/Level 3\", or a .json file)\n"
+         "  --assets DIR        read the game's data from DIR instead of the built-in folder\n"
+         "  --settings-dir DIR  keep the player's progress in DIR\n"
+         "                      (default $XDG_DATA_HOME/inkshield)\n"
+         "  --language CODE     text language by code (en, fr, ja, ...); default: the locale\n"
+         "  --screenshot FILE   save the last frame as a PNG at exit\n"
+         "  --input FILE        play a recorded stroke (timed touch phases and positions)\n"
+         "  --seed N            fix the random draws\n"
+         "  --help              show this text\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -1,13 +1,13 @@
 #include "tools/clips/compose.h"
 
+#include <gif_lib.h>
+
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <unordered_map>
 
 namespace compose {
 
@@ -195,61 +195,6 @@ void GifWriter::add(const std::uint32_t* argb, int delayCs) {
   delays_.push_back(delayCs);
 }
 
-std::vector<std::uint8_t> GifWriter::lzw(const std::vector<std::uint8_t>& indices,
-                                         int minCodeSize) {
-  const int clear = 1 << minCodeSize;
-  const int eoi = clear + 1;
-  std::vector<std::uint8_t> out;
-  std::uint32_t bitBuf = 0;
-  int bitCount = 0;
-  int codeSize = minCodeSize + 1;
-  auto emit = [&](int code) {
-    bitBuf |= std::uint32_t(code) << bitCount;
-    bitCount += codeSize;
-    while (bitCount >= 8) {
-      out.push_back(std::uint8_t(bitBuf & 0xFF));
-      bitBuf >>= 8;
-      bitCount -= 8;
-    }
-  };
-  // dictionary: (prefix code << 8 | byte) -> code
-  std::unordered_map<std::uint32_t, int> dict;
-  dict.reserve(8192);
-  int next = eoi + 1;
-  emit(clear);
-  if (indices.empty()) {
-    emit(eoi);
-    if (bitCount > 0) out.push_back(std::uint8_t(bitBuf & 0xFF));
-    return out;
-  }
-  int prefix = indices[0];
-  for (std::size_t i = 1; i < indices.size(); ++i) {
-    const std::uint8_t k = indices[i];
-    const std::uint32_t key = (std::uint32_t(prefix) << 8) | k;
-    auto it = dict.find(key);
-    if (it != dict.end()) {
-      prefix = it->second;
-      continue;
-    }
-    emit(prefix);
-    if (next < 4096) {
-      dict.emplace(key, next++);
-      // the decoder grows its code size one code later than the encoder adds the entry
-      if (next > (1 << codeSize) && codeSize < 12) ++codeSize;
-    } else {
-      emit(clear);
-      dict.clear();
-      next = eoi + 1;
-      codeSize = minCodeSize + 1;
-    }
-    prefix = k;
-  }
-  emit(prefix);
-  emit(eoi);
-  if (bitCount > 0) out.push_back(std::uint8_t(bitBuf & 0xFF));
-  return out;
-}
-
 bool GifWriter::write(const std::string& path) const {
   // Palette by popularity of 5-bit-per-channel colours over all frames (flat art has few).
   std::vector<std::uint32_t> hist(32768, 0);
@@ -290,54 +235,36 @@ bool GifWriter::write(const std::string& path) const {
     return std::uint8_t(nearest[k]);
   };
 
-  std::ofstream f(path, std::ios::binary);
-  if (!f) return false;
-  auto u16 = [&](int v) {
-    f.put(char(v & 0xFF));
-    f.put(char((v >> 8) & 0xFF));
-  };
-  f.write("GIF89a", 6);
-  u16(w_);
-  u16(h_);
-  f.put(char(0xF7));  // global colour table, 8 bits, 256 entries
-  f.put(0);
-  f.put(0);
+  int error = 0;
+  GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+  if (!gif) return false;
+  EGifSetGifVersion(gif, true);
+  std::vector<GifColorType> colours;
   for (const auto& c : pal) {
-    f.put(char(c[0]));
-    f.put(char(c[1]));
-    f.put(char(c[2]));
+    colours.push_back({GifByteType(c[0]), GifByteType(c[1]), GifByteType(c[2])});
   }
-  // loop forever (NETSCAPE2.0)
-  const unsigned char loop[] = {0x21, 0xFF, 0x0B, 'N', 'E',  'T',  'S',  'C',  'A', 'P',
-                                'E',  '2',  '.',  '0', 0x03, 0x01, 0x00, 0x00, 0x00};
-  f.write(reinterpret_cast<const char*>(loop), sizeof loop);
-  for (std::size_t fi = 0; fi < frames_.size(); ++fi) {
-    f.put(char(0x21));
-    f.put(char(0xF9));
-    f.put(4);
-    f.put(0x04);  // dispose: leave in place, no transparency
-    u16(delays_[fi]);
-    f.put(0);
-    f.put(0);
-    f.put(char(0x2C));
-    u16(0);
-    u16(0);
-    u16(w_);
-    u16(h_);
-    f.put(0);
-    std::vector<std::uint8_t> idx(frames_[fi].size());
-    for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = lookup(frames_[fi][i]);
-    const auto data = lzw(idx, 8);
-    f.put(8);
-    for (std::size_t i = 0; i < data.size(); i += 255) {
-      const std::size_t n = std::min<std::size_t>(255, data.size() - i);
-      f.put(char(n));
-      f.write(reinterpret_cast<const char*>(data.data() + i), std::streamsize(n));
-    }
-    f.put(0);
+  ColorMapObject* map = GifMakeMapObject(256, colours.data());
+  bool ok = map && EGifPutScreenDesc(gif, w_, h_, 8, 0, map) == GIF_OK;
+  // Loop forever: the application extension's name block, then its sub-block (loop count 0).
+  const GifByteType netscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+  const GifByteType loopForever[] = {0x01, 0x00, 0x00};
+  ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+       EGifPutExtensionBlock(gif, sizeof netscape, netscape) == GIF_OK &&
+       EGifPutExtensionBlock(gif, sizeof loopForever, loopForever) == GIF_OK &&
+       EGifPutExtensionTrailer(gif) == GIF_OK;
+  std::vector<GifPixelType> idx(std::size_t(w_) * std::size_t(h_));
+  for (std::size_t fi = 0; ok && fi < frames_.size(); ++fi) {
+    // Each frame is left in place for the next (no transparency).
+    GraphicsControlBlock gcb{DISPOSE_DO_NOT, false, delays_[fi], NO_TRANSPARENT_COLOR};
+    GifByteType gce[4];
+    EGifGCBToExtension(&gcb, gce);
+    ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof gce, gce) == GIF_OK &&
+         EGifPutImageDesc(gif, 0, 0, w_, h_, false, nullptr) == GIF_OK;
+    for (std::size_t i = 0; ok && i < idx.size(); ++i) idx[i] = lookup(frames_[fi][i]);
+    ok = ok && EGifPutLine(gif, idx.data(), int(idx.size())) == GIF_OK;
   }
-  f.put(char(0x3B));
-  return bool(f);
+  GifFreeMapObject(map);
+  return EGifCloseFile(gif, &error) == GIF_OK && ok;
 }
 
 }  // namespace compose

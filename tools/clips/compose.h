@@ -76,7 +76,6 @@ class GifWriter {
   GifWriter(int w, int h) : w_(w), h_(h) {}
   void add(const std::uint32_t* argb, int delayCs);
   bool write(const std::string& path) const;
-  static std::vector<std::uint8_t> lzw(const std::vector<std::uint8_t>& indices, int minCodeSize);
 
  private:
   int w_;

@@ -1,5 +1,6 @@
 // make_clips: the preview player's clips, animated GIF89a made from the game's own
-// sprites (rasterised with SDL2_image, composed in software, encoded by compose::GifWriter).
+// sprites (rasterised with SDL2_image, composed in software, encoded by compose::GifWriter over
+// giflib).
 //
 //   make_clips <sprites dir> <out dir>
 //
