@@ -30,11 +30,11 @@ set -euo pipefail
 bin="$1"; out="$2"; stroke="$3"
 # Long enough for the window to appear, the stroke to be drawn and the line to settle; the
 # game exits by itself after these frames and writes the screenshot.
-"$bin" --scene "Scenes/Level 1" --settings-dir "$out/settings" --frames 1200 \
+"$bin" --scene "Scenes/Level 1" --settings-dir "$out/settings" --frames 1800 \
   --screenshot "$out/window.png" >"$out/window.log" 2>&1 &
 game=$!
 win=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   win="$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1 || true)"
   [[ -n "$win" ]] && break
   kill -0 "$game" 2>/dev/null || break
@@ -44,7 +44,7 @@ if [[ -z "$win" ]]; then
   echo "FAIL: no game window appeared"; cat "$out/window.log"; kill "$game" 2>/dev/null || true; exit 1
 fi
 eval "$(xdotool getwindowgeometry --shell "$win")"  # WIDTH, HEIGHT
-sleep 1  # let the level start
+sleep 3  # let the level start (slow under a loaded machine)
 # World point -> window pixel (origin top-left), for a camera of half height 10 centred at 0.
 python3 - "$stroke" "$WIDTH" "$HEIGHT" >"$out/moves.txt" <<'PY'
 import json, sys

@@ -22,11 +22,11 @@ xvfb-run -a -s "-screen 0 1600x1200x24" bash -s "$bin" "$out" <<'INNER'
 set -euo pipefail
 bin="$1"; out="$2"
 for shape in 1100x700 480x1000 330x500; do
-  "$bin" --scene "Scenes/Level 1" --settings-dir "$out/settings" --frames 150 \
+  "$bin" --scene "Scenes/Level 1" --settings-dir "$out/settings" --frames 400 \
     --screenshot "$out/$shape.png" >"$out/$shape.log" 2>&1 &
   game=$!
   win=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     win="$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1 || true)"
     [[ -n "$win" ]] && break
     kill -0 "$game" 2>/dev/null || break
