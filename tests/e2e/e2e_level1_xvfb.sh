@@ -5,7 +5,7 @@
 set -euo pipefail
 bin="$1"
 out="$2"
-for tool in xvfb-run xdotool python3; do
+for tool in Xvfb xdotool python3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed"
     exit 0
@@ -25,7 +25,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # 11.25 x 20 units onto the window.
 stroke="$here/../game/Line/strokes/arc_long.json"
 
-xvfb-run -a -s "-screen 0 720x1280x24" bash -s "$bin" "$out" "$stroke" <<'INNER'
+bash "$here/xvfb_session.sh" 720x1280x24 bash -s "$bin" "$out" "$stroke" <<'INNER'
 set -euo pipefail
 bin="$1"; out="$2"; stroke="$3"
 # Long enough for the window to appear, the stroke to be drawn and the line to settle; the

@@ -5,7 +5,7 @@
 set -euo pipefail
 bin="$1"
 out="$2"
-for tool in xvfb-run xdotool python3; do
+for tool in Xvfb xdotool python3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed"
     exit 0
@@ -18,7 +18,7 @@ export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-xvfb-run -a -s "-screen 0 1600x1200x24" bash -s "$bin" "$out" <<'INNER'
+bash "$here/xvfb_session.sh" 1600x1200x24 bash -s "$bin" "$out" <<'INNER'
 set -euo pipefail
 bin="$1"; out="$2"
 for shape in 1100x700 480x1000 330x500; do
