@@ -4,9 +4,11 @@
 #include "game/Engine/EngineTypes.h"
 #include "game/Line/StrokeTypes.h"
 #include "game/Others/OthersTypes.h"
+#include "game/PathFind/PathFindTypes.h"
 #include "game/UI/UITypes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/io/SceneFiles.h"
+#include "platform/pathfind/RegisterPathfindTypes.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/RegisterUiTypes.h"
@@ -16,6 +18,7 @@ void RegisterGameTypes() {
   platform::RegisterRenderTypes();
   platform::RegisterUiTypes();
   platform::RegisterAudioTypes();
+  platform::RegisterPathfindTypes();
   platform::io::RegisterTemplateLoader();
 
   Engine::RegisterEngineTypes();
@@ -23,4 +26,5 @@ void RegisterGameTypes() {
   Line::RegisterStrokeTypes();
   Characters::RegisterCharactersTypes();
   UI::RegisterUITypes();
+  PathFind::RegisterPathFindTypes();
 }
