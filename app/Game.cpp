@@ -21,6 +21,7 @@
 #include "platform/prefs/StoredSettings.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/SystemLanguage.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/RegisterUiTypes.h"
 #include "platform/ui/TextTextureCache.h"
@@ -64,6 +65,7 @@ Game::Game(const Options& options) : options_(options) {
                                            ? platform::io::FindAssetsDir(INKSHIELD_ASSETS_DIR)
                                            : std::filesystem::path(options_.assetsDir);
   if (!options_.settingsDir.empty()) platform::StoredSettings::SetDirectory(options_.settingsDir);
+  platform::SystemLanguage::SetOverride(options_.language);
 
   RegisterTypes();
   platform::RendererOptions video;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/services/SystemLanguage.h"
+
 namespace app {
 namespace {
 
@@ -70,6 +72,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.settingsDir)) return std::nullopt;
     } else if (a == "--language") {
       if (!value(o.language)) return std::nullopt;
+      if (platform::SystemLanguage::CodeOf(o.language).empty()) {
+        error = "--language takes a language code such as en or pt_BR, not '" + o.language + "'";
+        return std::nullopt;
+      }
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--input") {
