@@ -3,10 +3,13 @@
 #include "game/Characters/CharactersTypes.h"
 #include "game/Engine/EngineTypes.h"
 #include "game/Line/StrokeTypes.h"
+#include "game/LocalizationManager.h"
+#include "game/LocalizerText.h"
 #include "game/Others/OthersTypes.h"
 #include "game/PathFind/PathFindTypes.h"
 #include "game/UI/UITypes.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/io/SceneFiles.h"
 #include "platform/pathfind/RegisterPathfindTypes.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
@@ -27,4 +30,6 @@ void RegisterGameTypes() {
   Characters::RegisterCharactersTypes();
   UI::RegisterUITypes();
   PathFind::RegisterPathFindTypes();
+  platform::TypeRegistry::Register<LocalizationManager>("LocalizationManager");
+  platform::TypeRegistry::Register<LocalizerText>("LocalizerText");
 }
