@@ -21,10 +21,10 @@ class GoogleAdMobManager : public platform::Component {
   void Initialize();
   void LoadInterstitialAd();
   // Runs exactly one of the two actions before it returns.
-  void ShowInterstitialAd(AdAction onComplete, AdAction onFail, bool isNextLevel);
+  virtual void ShowInterstitialAd(AdAction onComplete, AdAction onFail, bool isNextLevel);
   void LoadRewardedAd(bool isShowAd, AdAction onSuccess, AdAction onFailed);
   // Returns at once; onSuccess runs later, when the player has earned the reward.
-  void ShowRewardedAd(AdAction onSuccess, AdAction onFailed);
+  virtual void ShowRewardedAd(AdAction onSuccess, AdAction onFailed);
 
   static void Reflect(platform::TypeBuilder<GoogleAdMobManager>& t);
 };

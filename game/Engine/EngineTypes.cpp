@@ -2,6 +2,7 @@
 
 #include "game/Engine/GameEngine.h"
 #include "game/Engine/InkBar.h"
+#include "game/Engine/LevelManager.h"
 #include "game/Engine/SoundManager.h"
 #include "game/Engine/TimeCounter.h"
 #include "game/Engine/Wood.h"
@@ -15,6 +16,7 @@ void RegisterEngineTypes() {
   platform::TypeRegistry::Register<SoundManager>("SoundManager");
   platform::TypeRegistry::Register<Wood>("Wood");
   platform::TypeRegistry::Register<InkBar>("InkBar");
+  platform::TypeRegistry::Register<LevelManager>("LevelManager");
 }
 
 }  // namespace Engine
