@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -131,6 +133,29 @@ TEST(GameTexts, ListsAreFoundInComponentsAndOverrides) {
                        {"x.json/Canvas/Win LocalizerText.texts", {"Next"}}}));
 }
 
+// The code points of UTF-8 text; a byte that starts no valid sequence gives U+FFFD.
+std::vector<char32_t> CodePoints(const std::string& text) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int n = lead < 0x80         ? 1
+                  : (lead >> 5) == 6  ? 2
+                  : (lead >> 4) == 14 ? 3
+                  : (lead >> 3) == 30 ? 4
+                                      : 0;
+    if (n == 0 || i + n > text.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t cp = n == 1 ? lead : lead & (0x7F >> n);
+    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += n;
+  }
+  return out;
+}
+
 TEST(GameTexts, EveryTranslationListHasAllElevenLanguages) {
   std::vector<FoundList> lists;
   for (const char* folder : {"scenes", "templates"}) {
@@ -142,10 +167,27 @@ TEST(GameTexts, EveryTranslationListHasAllElevenLanguages) {
       FindLists(doc, entry.path().lexically_relative(INKSHIELD_ASSETS_DIR).string(), lists);
     }
   }
+  // SDL2_ttf draws a text with one font and no fallback: the Japanese entry needs every glyph in
+  // VL Gothic, every other entry in DejaVu Sans, plain (the Russian font) and bold.
+  std::string error;
+  const auto japanese = platform::Font::System("VL Gothic", error);
+  const auto plain = platform::Font::System("DejaVu Sans", error);
+  const auto bold = platform::Font::System("DejaVu Sans Bold", error);
+  ASSERT_TRUE(japanese && plain && bold) << error;
+  constexpr std::size_t kJapanese = static_cast<std::size_t>(Languages::Japanese) - 1;
   for (const FoundList& list : lists) {
     EXPECT_EQ(list.texts.size(), 11u) << list.where;
     for (std::size_t i = 0; i < list.texts.size(); ++i) {
       EXPECT_FALSE(list.texts[i].empty()) << list.where << " [" << i << "]";
+      std::vector<const platform::Font*> fonts{plain.get(), bold.get()};
+      if (i == kJapanese) fonts = {japanese.get()};
+      for (const char32_t cp : CodePoints(list.texts[i])) {
+        for (const platform::Font* font : fonts) {
+          EXPECT_TRUE(TTF_GlyphIsProvided32(font->At(32), cp))
+              << list.where << " [" << i << "] \"" << list.texts[i] << "\": U+" << std::hex
+              << static_cast<uint32_t>(cp) << " is not in " << font->file();
+        }
+      }
     }
   }
 }
