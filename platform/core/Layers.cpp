@@ -29,6 +29,11 @@ int Layers::NameToLayer(std::string_view name) {
   return -1;
 }
 
+std::string Layers::LayerToName(int layer) {
+  if (layer < 0 || layer >= kCount) return {};
+  return Names()[static_cast<std::size_t>(layer)];
+}
+
 uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
   uint32_t mask = 0;
   for (std::string_view name : names) {

@@ -251,7 +251,8 @@ TEST_F(GameEngineTest, EndOfDrawingActivatesEveryNestWhichStartsTheCountdownEven
   Frames(1);
   ASSERT_EQ(engine->BeeNestManager.Nests.size(), 2u);
   drawer->OnEndedDrawing.Invoke();
-  Frames(1);
+  // Each nest waits delayToSpawn (0.04 s) after each of its 4 entries before it reports.
+  Frames(12);
   EXPECT_EQ(starts, 2);
 }
 
