@@ -99,6 +99,7 @@ void InputSystem::BeforeFrame() {
 }
 
 void InputSystem::StartFrame() {
+  scrolls_.clear();
   mouseDown_ = false;
   mouseUp_ = false;
   for (std::size_t i = touches_.size(); i-- > 0;) {
@@ -134,6 +135,14 @@ void InputSystem::PollSdl() {
         Inject({PointerEvent::Kind::Move, MouseSource(ev.motion.which),
                 FromWindow(ev.motion.windowID, ev.motion.x, ev.motion.y)});
         break;
+      case SDL_MOUSEWHEEL: {
+        if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+        PointerEvent e{PointerEvent::Kind::Scroll, PointerEvent::kMouse, {}};
+        e.scroll = {flip * static_cast<float>(ev.wheel.x), flip * static_cast<float>(ev.wheel.y)};
+        Inject(e);
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
@@ -197,6 +206,8 @@ bool InputSystem::ApplyFingerMouse(const PointerEvent& e) {
       if (!mouseHeld_) mouseDown_ = true;
       mouseHeld_ = true;
       break;
+    case PointerEvent::Kind::Scroll:
+      break;
     case PointerEvent::Kind::Up:
     case PointerEvent::Kind::Cancel:
       if (mouseDown_) return false;  // released in the frame it was pressed: next frame
@@ -211,6 +222,10 @@ bool InputSystem::ApplyFingerMouse(const PointerEvent& e) {
 }
 
 bool InputSystem::Apply(const PointerEvent& e) {
+  if (e.kind == PointerEvent::Kind::Scroll) {
+    scrolls_.emplace_back(mousePosition_, e.scroll);
+    return true;
+  }
   if (e.source == PointerEvent::kFingerMouse) return ApplyFingerMouse(e);
   const bool mouse = e.source == PointerEvent::kMouse;
   const int i = IndexOf(e.source);
@@ -236,6 +251,8 @@ bool InputSystem::Apply(const PointerEvent& e) {
         if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
       }
       break;
+    case PointerEvent::Kind::Scroll:
+      break;
     case PointerEvent::Kind::Up:
     case PointerEvent::Kind::Cancel:
       if (!t) break;
@@ -254,10 +271,14 @@ bool InputSystem::Apply(const PointerEvent& e) {
 }
 
 void InputSystem::RouteToInterface() {
+  for (const auto& [position, scroll] : scrolls_) router_.Scrolled(position, scroll.y);
   for (const Touch& t : touches_) {
     switch (t.phase) {
       case TouchPhase::Began:
         router_.Began(t.fingerId, t.position);
+        break;
+      case TouchPhase::Moved:
+        router_.Moved(t.fingerId, t.position);
         break;
       case TouchPhase::Ended:
         router_.Ended(t.fingerId, t.position);

@@ -70,6 +70,8 @@ class InputSystem : public RuntimeSystem {
   void RouteToInterface();
 
   std::vector<PointerEvent> queued_;
+  // Wheel turns of this frame, each with the pointer position it happened at.
+  std::vector<std::pair<Vector2, Vector2>> scrolls_;
   std::vector<Touch> touches_;
   std::vector<Live> live_;  // parallel to touches_
   bool mouseHeld_ = false;

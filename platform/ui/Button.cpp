@@ -5,6 +5,7 @@ namespace platform {
 void Button::Reflect(TypeBuilder<Button>& t) {
   t.Field("onClick", &Button::onClick);
   t.Field("interactable", &Button::interactable);
+  t.Field("pressedColor", &Button::pressedColor);
 }
 
 void Button::PointerDown() {

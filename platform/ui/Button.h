@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/SceneEvent.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -13,6 +14,8 @@ class Button : public Component {
  public:
   SceneEvent<> onClick;
   bool interactable = true;
+  // While pressed, the button's pictures and texts and those under it are multiplied by this.
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
 
   static void Reflect(TypeBuilder<Button>& t);
 

@@ -9,6 +9,7 @@
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/UIDrawList.h"
 #include "platform/ui/UIPainter.h"
+#include "platform/ui/VerticalLayout.h"
 
 namespace platform {
 namespace {
@@ -59,6 +60,9 @@ Vector2 Canvas::size() const {
 
 void Canvas::UpdateLayout() {
   for (GameObject* go : ElementsInDrawOrder()) {
+    for (VerticalLayout* column : go->GetComponents<VerticalLayout>()) {
+      if (column->isActiveAndEnabled()) column->Arrange();
+    }
     for (HorizontalLayout* row : go->GetComponents<HorizontalLayout>()) {
       if (row->isActiveAndEnabled()) row->Arrange();
     }

@@ -36,7 +36,7 @@ class Canvas : public Component, public Drawable {
   // The canvas rectangle's size in reference units (screen size / scale factor).
   Vector2 size() const;
 
-  // Arranges every active layout row under this canvas, parents before children.
+  // Arranges every active layout row and column under this canvas, parents before children.
   void UpdateLayout();
   // Interface objects under this canvas in drawing order: depth first, a parent before its
   // children, siblings in order. Inactive subtrees and nested canvases (drawn on their own) are

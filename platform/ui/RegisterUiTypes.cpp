@@ -9,6 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayout.h"
 
 namespace platform {
 
@@ -19,6 +21,8 @@ void RegisterUiTypes() {
   TypeRegistry::Register<HorizontalLayout>("HorizontalLayout");
   TypeRegistry::Register<Image>("Image");
   TypeRegistry::Register<Label>("Label");
+  TypeRegistry::Register<VerticalLayout>("VerticalLayout");
+  TypeRegistry::Register<ScrollRect>("ScrollRect");
   Assets::RegisterLoader<Font>([](const std::filesystem::path& file, std::string& error) {
     return Font::Load(file, error);
   });

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/UIMesh.h"
+#include "platform/ui/UIRect.h"
 
 namespace platform {
 
@@ -31,10 +33,14 @@ struct UIDrawItem {
   int pixels = 0;
   bool bold = false;
   Vector2 topLeft;  // of the run's line box
+  // Drawn only inside this screen rectangle, when given (see UIClip).
+  std::optional<UIRect> clip;
 };
 
 // What a canvas draws, in drawing order: layout rows arranged first, then every enabled image
-// and label of its elements, parents before children. Fully transparent things are left out.
+// and label of its elements, parents before children. Fully transparent things are left out, and
+// so are elements wholly outside a ScrollRect above them. The pictures and texts of a pressed
+// button and of everything under it are tinted by the button's pressedColor.
 class UIDrawList {
  public:
   static std::vector<UIDrawItem> Build(Canvas& canvas);

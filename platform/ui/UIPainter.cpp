@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenVertex.h"
@@ -37,17 +39,41 @@ void PaintText(Renderer& r, TextTextureCache* cache, const UIDrawItem& item) {
   if (!cache) SDL_DestroyTexture(t.texture);
 }
 
+// Limits drawing to a screen rectangle (origin bottom-left), or lifts the limit.
+void SetClip(Renderer& r, const std::optional<UIRect>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(r.sdl(), nullptr);
+    return;
+  }
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(r.sdl(), &w, &h);
+  const int x0 = static_cast<int>(std::floor(clip->xMin()));
+  const int x1 = static_cast<int>(std::ceil(clip->xMax()));
+  const int top = h - static_cast<int>(std::ceil(clip->yMax()));
+  const int bottom = h - static_cast<int>(std::floor(clip->yMin()));
+  const SDL_Rect rect{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+  SDL_RenderSetClipRect(r.sdl(), &rect);
+}
+
 }  // namespace
 
 void UIPainter::Paint(Renderer& renderer, const std::vector<UIDrawItem>& items) {
+  if (!renderer.ok()) return;
   TextTextureCache* cache = TextTextureCache::For(renderer);
+  std::optional<UIRect> current;
   for (const UIDrawItem& item : items) {
+    if (item.clip != current) {
+      SetClip(renderer, item.clip);
+      current = item.clip;
+    }
     if (item.isText) {
       if (item.font) PaintText(renderer, cache, item);
     } else {
       PaintPicture(renderer, item);
     }
   }
+  if (current) SetClip(renderer, std::nullopt);
 }
 
 }  // namespace platform

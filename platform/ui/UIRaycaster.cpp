@@ -1,12 +1,14 @@
 #include "platform/ui/UIRaycaster.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIClip.h"
 
 namespace platform {
 namespace {
@@ -31,6 +33,8 @@ std::vector<UIRaycastHit> UIRaycaster::RaycastAll(Vector2 screenPoint) {
       if (!IsTarget(*go)) continue;
       const RectTransform* r = go->GetComponent<RectTransform>();
       if (!r || !r->screenRect().Contains(screenPoint)) continue;
+      const std::optional<UIRect> clip = UIClip::Of(*go);
+      if (clip && !clip->Contains(screenPoint)) continue;
       hits.push_back({go, go->layer(), depth});
     }
   }

@@ -19,7 +19,8 @@ struct UIRaycastHit {
 
 // Finds interface elements under a screen point. An element is an active object under a live
 // canvas whose rectangle contains the point and that carries a raycast-target image or label, or
-// an interactable-or-not button (a button catches touches even without a picture).
+// an interactable-or-not button (a button catches touches even without a picture). Parts of an
+// element outside a ScrollRect above it are not hit.
 class UIRaycaster {
  public:
   // Every element under the point (screen pixels, origin bottom-left), topmost first. Layout
