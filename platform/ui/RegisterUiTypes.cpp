@@ -2,6 +2,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/ui/ActiveSwitch.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Font.h"
@@ -23,6 +24,7 @@ void RegisterUiTypes() {
   TypeRegistry::Register<Label>("Label");
   TypeRegistry::Register<VerticalLayout>("VerticalLayout");
   TypeRegistry::Register<ScrollRect>("ScrollRect");
+  TypeRegistry::Register<ActiveSwitch>("ActiveSwitch");
   Assets::RegisterLoader<Font>([](const std::filesystem::path& file, std::string& error) {
     return Font::Load(file, error);
   });
