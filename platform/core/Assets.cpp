@@ -36,13 +36,19 @@ std::shared_ptr<void> Assets::Load(std::type_index type, const std::string& rela
     error = "no loader for this kind of asset";
     return nullptr;
   }
+  if (relative.find('\0') != std::string::npos) {
+    // The file system would see only the part before it.
+    error = "an asset path holds a NUL byte";
+    return nullptr;
+  }
   const std::filesystem::path rel(relative);
   if (rel.is_absolute() || relative.find("..") != std::string::npos) {
     error = "asset paths stay inside the assets folder: " + relative;
     return nullptr;
   }
   const std::filesystem::path file = s.root / rel;
-  if (!std::filesystem::exists(file)) {
+  std::error_code ec;  // a name too long for the file system is "no such asset", not a throw
+  if (!std::filesystem::exists(file, ec)) {
     error = "no such asset: " + relative;
     return nullptr;
   }

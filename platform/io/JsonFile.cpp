@@ -1,50 +1,17 @@
 #include "platform/io/JsonFile.h"
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-
 #include "platform/core/Assets.h"
+#include "platform/core/JsonText.h"
 
 namespace platform {
 
 bool JsonFile::ReadText(const std::filesystem::path& file, std::string& text, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = DisplayName(file) + ": cannot be opened";
-    return false;
-  }
-  std::stringstream s;
-  s << in.rdbuf();
-  if (in.bad()) {
-    error = DisplayName(file) + ": cannot be read";
-    return false;
-  }
-  text = s.str();
-  return true;
+  return JsonText::ReadFile(file, DisplayName(file), text, error);
 }
 
 bool JsonFile::ParseText(const std::string& text, const std::string& name, nlohmann::json& out,
                          std::string& error) {
-  int deepest = 0;
-  const nlohmann::json::parser_callback_t depthOf =
-      [&deepest](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        deepest = std::max(deepest, depth);
-        return true;
-      };
-  try {
-    out = nlohmann::json::parse(text, depthOf);
-    if (deepest > kMaxDepth) {
-      out = nullptr;
-      error =
-          name + ": malformed JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels";
-      return false;
-    }
-    return true;
-  } catch (const nlohmann::json::parse_error& e) {
-    error = name + ": malformed JSON: " + e.what();
-    return false;
-  }
+  return JsonText::Parse(text, name, out, error);
 }
 
 bool JsonFile::Read(const std::filesystem::path& file, nlohmann::json& out, std::string& error) {

@@ -4,18 +4,18 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/JsonText.h"
+
 namespace platform {
 
 // Reading the engine's JSON data files, with errors that name the file.
 class JsonFile {
  public:
+  // Reads a regular file whole (see JsonText::ReadFile), naming it by DisplayName.
   static bool ReadText(const std::filesystem::path& file, std::string& text, std::string& error);
-  // Lists and objects inside each other at most this deep: the readers of scene data recurse
-  // once per level, so a deeper document would exhaust the stack instead of failing.
-  static constexpr int kMaxDepth = 256;
+  static constexpr int kMaxDepth = JsonText::kMaxDepth;
 
-  // Parses `text`; on malformed JSON, or JSON nested deeper than kMaxDepth, sets `error` to
-  // "<name>: malformed JSON: <where and why>".
+  // Parses `text` (see JsonText::Parse): errors read "<name>: malformed JSON: <where and why>".
   static bool ParseText(const std::string& text, const std::string& name, nlohmann::json& out,
                         std::string& error);
   static bool Read(const std::filesystem::path& file, nlohmann::json& out, std::string& error);

@@ -335,6 +335,11 @@ GameObject* SceneBuilder::BuildTemplateNode(const json& node, Transform* parent,
   std::shared_ptr<const Template> t;
   {
     FieldScope scope(*this, "template");
+    // A template instance must name its template: null would drop the object without a word.
+    if (!file.is_string()) {
+      Error("expected a template path");
+      return nullptr;
+    }
     FieldCodec<std::shared_ptr<const Template>>::Read(t, file, *this);
   }
   if (!t) return nullptr;

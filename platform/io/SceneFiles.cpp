@@ -116,7 +116,8 @@ bool InstallSceneFiles(Runtime& runtime, const std::filesystem::path& assetsDir)
   }
   for (const std::string& scene : scenes) {
     const std::filesystem::path file = SceneFileOf(assetsDir, scene);
-    if (!std::filesystem::is_regular_file(file)) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
       log::Error("The scene list names {0}, but {1} does not exist", scene,
                  JsonFile::DisplayName(file));
       return false;

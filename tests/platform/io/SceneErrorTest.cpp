@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string_view>
 
 #include "tests/platform/io/IoFixture.h"
 
 using ::testing::HasSubstr;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -19,7 +21,7 @@ std::filesystem::path Scratch(const std::string& name) {
 
 struct BadCase {
   const char* what;
-  const char* text;
+  std::string_view text;
   const char* message;  // the end of the one error line, from the file name on
 };
 
@@ -86,6 +88,15 @@ const BadCase kBadScenes[] = {
     {"components beside a template",
      R"({"objects": [{"template": "templates/Bee.json", "components": []}]})",
      "bad.json: GameObject: components: a template instance takes no components"},
+    {"template given as null", R"({"objects": [{"template": null}]})",
+     "bad.json: GameObject: template: expected a template path"},
+    {"template path with a NUL inside",
+     R"({"objects": [{"template": "templates/Bee.json\u0000x"}]})",
+     "an asset path holds a NUL byte"},
+    {"number beyond a double", R"({"objects": [{"name": "A", "position": [1e309, 0]}]})",
+     "bad.json: malformed JSON: [json.exception.out_of_range.406] number overflow"},
+    {"garbage after a NUL", "{\"objects\": []}\0garbage"sv,
+     "bad.json: malformed JSON: a NUL byte at line 1, column 16"},
     {"template that contains itself", R"({"objects": [{"template": "templates/Loop.json"}]})",
      "templates/Loop.json: Loop/Loop: the template \"templates/Loop.json\" contains itself"},
 };
@@ -101,7 +112,7 @@ TEST_F(SceneErrors, BadFileFailsWithOneLineAndLeavesTheRunningSceneAlone) {
 
   for (const BadCase& c : kBadScenes) {
     SCOPED_TRACE(c.what);
-    std::ofstream(file, std::ios::trunc) << c.text;
+    std::ofstream(file, std::ios::trunc).write(c.text.data(), std::streamsize(c.text.size()));
     platform::log::Capture capture;
     EXPECT_FALSE(platform::io::StartScene(rt, file));
     ASSERT_EQ(capture.Lines().size(), 1u) << ::testing::PrintToString(capture.Texts());
