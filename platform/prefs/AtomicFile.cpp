@@ -1,6 +1,7 @@
 #include "platform/prefs/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,18 +30,27 @@ bool WriteAll(int fd, std::string_view content) {
 
 }  // namespace
 
-std::filesystem::path AtomicFile::TemporaryFor(const std::filesystem::path& file) {
+std::filesystem::path AtomicFile::TemporaryPrefix(const std::filesystem::path& file) {
   std::filesystem::path tmp = file;
-  tmp += ".tmp";
+  tmp += ".tmp-";
   return tmp;
 }
 
 bool AtomicFile::Write(const std::filesystem::path& file, std::string_view content,
                        std::string& error) {
-  const std::filesystem::path tmp = TemporaryFor(file);
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name of its own for every write: two processes saving at once each rename a whole file of
+  // their own over the target, so it always holds one writer's complete content.
+  std::string name = TemporaryPrefix(file).string() + "XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  const std::filesystem::path tmp = name;
   if (fd < 0) {
     error = Reason("cannot create", tmp);
+    return false;
+  }
+  if (::fchmod(fd, 0644) != 0) {
+    error = Reason("cannot set the permissions of", tmp);
+    ::close(fd);
+    ::unlink(tmp.c_str());
     return false;
   }
   if (!WriteAll(fd, content) || ::fsync(fd) != 0) {

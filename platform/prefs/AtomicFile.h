@@ -16,9 +16,9 @@ class AtomicFile {
   static bool Write(const std::filesystem::path& file, std::string_view content,
                     std::string& error);
 
-  // The temporary file that Write uses for `file`. A kill during a write may leave it behind; the
-  // next Write truncates and reuses it.
-  static std::filesystem::path TemporaryFor(const std::filesystem::path& file);
+  // What the names of Write's temporary files for `file` begin with (a unique suffix follows). A
+  // kill during a write may leave one behind; it is never read.
+  static std::filesystem::path TemporaryPrefix(const std::filesystem::path& file);
 };
 
 }  // namespace platform

@@ -1,15 +1,19 @@
 #include "platform/prefs/StoredSettings.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <variant>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/AtomicFile.h"
 
@@ -27,6 +31,8 @@ struct Store {
   bool loaded = false;
   // Set when an unreadable file could not be moved aside: saving would destroy it.
   bool saveBlocked = false;
+  // Set when the folder cannot hold the file; said once, saves then fail quietly.
+  bool unwritable = false;
   Values values;
 };
 
@@ -35,24 +41,25 @@ Store& S() {
   return s;
 }
 
-// Parses the file's text into values; false when it is not an object of integers and texts.
-bool Parse(const std::string& text, Values& out, std::string& why) {
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    why = "not JSON";
-    return false;
-  }
+// Parses the file's text into values; false when it is not an object of 32-bit integers and texts.
+bool Parse(const std::string& text, const std::string& name, Values& out, std::string& why) {
+  nlohmann::json doc;
+  if (!JsonText::Parse(text, name, doc, why)) return false;
   if (!doc.is_object()) {
     why = "not a JSON object";
     return false;
   }
   for (auto it = doc.begin(); it != doc.end(); ++it) {
     const nlohmann::json& v = it.value();
+    // An unsigned number is read as unsigned: 18446744073709551615 must not wrap to -1.
+    const bool fits =
+        v.is_number_unsigned()
+            ? v.get<uint64_t>() <= static_cast<uint64_t>(INT_MAX)
+            : v.is_number_integer() && v.get<int64_t>() >= INT_MIN && v.get<int64_t>() <= INT_MAX;
     if (v.is_string()) {
       out[it.key()] = v.get<std::string>();
-    } else if (v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
-               v.get<long long>() <= std::numeric_limits<int>::max()) {
-      out[it.key()] = v.get<int>();
+    } else if (fits) {
+      out[it.key()] = static_cast<int>(v.get<int64_t>());
     } else {
       why = "the value of \"" + it.key() + "\" is neither a 32-bit integer nor a text";
       return false;
@@ -69,7 +76,8 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
   std::filesystem::path aside = file;
   aside += std::string(".corrupt-") + stamp;
-  for (int n = 1; std::filesystem::exists(aside); ++n) {
+  std::error_code ec;
+  for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
     aside = file;
     aside += std::string(".corrupt-") + stamp + "-" + std::to_string(n);
   }
@@ -92,6 +100,26 @@ void MoveAside(Store& s, const std::filesystem::path& file, const std::string& w
              file.string(), why, aside.string());
 }
 
+// Says once, when the settings are first used, that progress cannot be kept: the folder is a file,
+// or cannot be made or written to. The game goes on with the values in memory.
+void CheckFolder(Store& s) {
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(s.resolved, ec);
+  std::string why;
+  if (std::filesystem::exists(st) && !std::filesystem::is_directory(st)) {
+    why = "it is not a folder";
+  } else if (!std::filesystem::exists(st)) {
+    std::filesystem::create_directories(s.resolved, ec);
+    if (ec) why = "it cannot be made: " + ec.message();
+  }
+  if (why.empty() && ::access(s.resolved.c_str(), W_OK) != 0) why = std::strerror(errno);
+  s.unwritable = !why.empty();
+  if (s.unwritable) {
+    log::Error("Stored settings folder {0} cannot be used ({1}); progress is not kept",
+               s.resolved.string(), why);
+  }
+}
+
 Store& Loaded() {
   Store& s = S();
   if (s.loaded) return s;
@@ -100,16 +128,14 @@ Store& Loaded() {
   s.values.clear();
   s.resolved = s.directory ? *s.directory : StoredSettings::DefaultDirectory();
   const std::filesystem::path file = s.resolved / kFileName;
+  CheckFolder(s);
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return s;
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text;
   Values values;
   std::string why;
-  if (!in.good() && !in.eof()) {
-    why = "cannot read the file";
-  } else if (Parse(text.str(), values, why)) {
+  if (JsonText::ReadFile(file, file.string(), text, why) &&
+      Parse(text, file.string(), values, why)) {
     s.values = std::move(values);
     return s;
   }
@@ -166,6 +192,7 @@ bool StoredSettings::Save() {
     log::Error("Stored settings are not saved: {0} could not be moved aside", file.string());
     return false;
   }
+  if (s.unwritable) return false;
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, value] : s.values) {
     std::visit([&doc, &k = key](const auto& v) { doc[k] = v; }, value);

@@ -1,4 +1,5 @@
-// A save must leave the old file or the new one whatever moment the process dies at. A child
+// A save must leave the old file or the new one whatever moment the process dies at, and two
+// processes saving into one folder at once must leave one writer's whole state. A child
 // process saves in a loop and is killed with SIGKILL at random moments, many times over; after
 // every kill the file must parse and hold exactly one of the states the child wrote, never older
 // than the state seen after the previous kill.
@@ -106,6 +107,41 @@ TEST(StoredSettingsKill, KillAtAnyMomentLeavesOneWholeSavedState) {
   }
   StoredSettings::Reload();
   EXPECT_EQ(StoredSettings::GetInt("counter"), last);
+  platform::log::SetQuiet(false);
+}
+
+// Two game processes saving into one settings folder at the same moment: after each round the
+// file parses and holds one writer's whole state, never a mix or an empty file.
+TEST(StoredSettingsKill, TwoWritersAtOnceLeaveOneWholeState) {
+  platform::log::SetQuiet(true);
+  prefstest::TempFolder folder;
+  const std::filesystem::path file = folder.path() / "settings.json";
+  StoredSettings::SetDirectory(folder.path());
+  constexpr int kWriterRounds = 60;
+  constexpr int kSavesEach = 20;
+  for (int round = 0; round < kWriterRounds; ++round) {
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+      writers[w] = fork();
+      ASSERT_GE(writers[w], 0);
+      if (writers[w] == 0) {
+        StoredSettings::Reload();
+        // Writer 0 saves even states, writer 1 odd ones: each is a whole state of its own.
+        for (int i = 0; i < kSavesEach; ++i) {
+          WriteState(2 * (round * kSavesEach + i) + w);
+          if (!StoredSettings::Save()) _exit(3);
+        }
+        _exit(0);
+      }
+    }
+    for (pid_t writer : writers) {
+      int status = 0;
+      ASSERT_EQ(waitpid(writer, &status, 0), writer);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+          << "a save failed, round " << round;
+    }
+    ASSERT_GE(CheckedCounter(file), 0) << "round " << round;
+  }
   platform::log::SetQuiet(false);
 }
 

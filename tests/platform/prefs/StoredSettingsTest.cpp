@@ -80,7 +80,12 @@ TEST_F(StoredSettingsTest, SavedValuesSurviveARestartAndUnsavedOnesDoNot) {
   EXPECT_EQ(StoredSettings::GetString("skinCardBuy: 3"), "Капибара ✓ \"quoted\"\n");
   EXPECT_TRUE(StoredSettings::HasKey("empty"));
   EXPECT_FALSE(StoredSettings::HasKey("gone"));
-  EXPECT_FALSE(std::filesystem::exists(platform::AtomicFile::TemporaryFor(file())));
+  for (const auto& entry : std::filesystem::directory_iterator(file().parent_path())) {
+    EXPECT_EQ(
+        entry.path().string().rfind(platform::AtomicFile::TemporaryPrefix(file()).string(), 0),
+        std::string::npos)
+        << "left behind: " << entry.path();
+  }
 
   StoredSettings::DeleteAll();
   ASSERT_TRUE(StoredSettings::Save());
@@ -109,6 +114,9 @@ TEST_F(StoredSettingsTest, UnreadableFileIsKeptAsideAndTheGameStartsFromDefaults
       {"fraction", "{\"level\": 1.5}"},
       {"truth value", "{\"sound\": true}"},
       {"beyond 32 bits", "{\"gems\": 4294967296}"},
+      {"beyond 64 bits signed", "{\"capybaraType\": 18446744073709551615}"},
+      {"beyond a double", "{\"gems\": 1e309}"},
+      {"garbage after a NUL", std::string("{\"gems\": 3}\0{\"gems\"", 18)},
       {"nested object", "{\"stars\": {\"keys\": []}}"},
   };
   for (const auto& [what, text] : cases) {
@@ -148,22 +156,29 @@ TEST_F(StoredSettingsTest, SecondUnreadableFileGetsItsOwnAsideName) {
   EXPECT_NE(ReadWholeFile(aside[0]), ReadWholeFile(aside[1]));
 }
 
-TEST_F(StoredSettingsTest, FailedSaveKeepsTheValuesAndSaysWhy) {
+TEST_F(StoredSettingsTest, AFolderThatCannotHoldTheFileIsSaidOnceAndTheGameGoesOn) {
   const std::filesystem::path blocker = folder.path() / "blocker";
   WriteFile(blocker, "a file where the folder should be");
-  StoredSettings::SetDirectory(blocker / "inkshield");
-  StoredSettings::SetInt("gems", 30);
-  platform::log::Capture capture;
-  EXPECT_FALSE(StoredSettings::Save());
-  ASSERT_EQ(capture.Lines().size(), 1u);
-  EXPECT_THAT(capture.Lines()[0].text, HasSubstr("Cannot save the stored settings"));
-  EXPECT_EQ(StoredSettings::GetInt("gems"), 30);
+  for (const std::filesystem::path& dir : {blocker, blocker / "inkshield"}) {
+    SCOPED_TRACE(dir.string());
+    StoredSettings::SetDirectory(dir);
+    platform::log::Capture capture;
+    StoredSettings::SetInt("gems", 30);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_THAT(capture.Lines()[0].text, HasSubstr("progress is not kept"));
+    EXPECT_FALSE(StoredSettings::Save());
+    EXPECT_FALSE(StoredSettings::Save());
+    EXPECT_EQ(capture.Lines().size(), 1u) << "said once, not at every save";
+    EXPECT_EQ(StoredSettings::GetInt("gems"), 30);
+  }
+  EXPECT_EQ(ReadWholeFile(blocker), "a file where the folder should be");
 }
 
 TEST_F(StoredSettingsTest, LeftoverTemporaryFileFromAKilledSaveIsHarmless) {
   StoredSettings::SetInt("level", 5);
   ASSERT_TRUE(StoredSettings::Save());
-  WriteFile(platform::AtomicFile::TemporaryFor(file()), "{\"level\": 99, half a wri");
+  WriteFile(platform::AtomicFile::TemporaryPrefix(file()).string() + "Ab12Cd",
+            "{\"level\": 99, half a wri");
   StoredSettings::Reload();
   EXPECT_EQ(StoredSettings::GetInt("level"), 5);
   StoredSettings::SetInt("level", 6);
