@@ -74,7 +74,9 @@ Game::Game(const Options& options) : options_(options) {
   platform::Runtime& rt = systems_->runtime;
   if (!systems_->renderer.ok()) return;  // the reason is logged
   if (!platform::io::InstallSceneFiles(rt, assets)) return;
-  platform::PhysicsWorld::LoadSettings((assets / "settings" / "physics.json").string());
+  if (!platform::PhysicsWorld::LoadSettings((assets / "settings" / "physics.json").string())) {
+    return;  // the reason is logged
+  }
   platform::AudioSystem::Open();
 
   rt.AddSystem(systems_->input);

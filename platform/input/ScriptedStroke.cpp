@@ -1,8 +1,8 @@
 #include "platform/input/ScriptedStroke.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Time.h"
 
 namespace platform {
@@ -86,14 +86,10 @@ std::optional<ScriptedStroke> ScriptedStroke::Parse(const nlohmann::json& data,
 
 std::optional<ScriptedStroke> ScriptedStroke::Load(const std::filesystem::path& file,
                                                    std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read " + file.string();
-    return std::nullopt;
-  }
-  const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-  if (data.is_discarded()) {
-    error = file.string() + " is not valid JSON";
+  std::string text;
+  nlohmann::json data;
+  if (!JsonText::ReadFile(file, file.string(), text, error) ||
+      !JsonText::Parse(text, file.string(), data, error)) {
     return std::nullopt;
   }
   std::optional<ScriptedStroke> stroke = Parse(data, error);

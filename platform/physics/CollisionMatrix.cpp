@@ -1,9 +1,9 @@
 #include "platform/physics/CollisionMatrix.h"
 
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 
@@ -24,8 +24,16 @@ bool InRange(int layer) {
   return layer >= 0 && layer < Layers::kCount;
 }
 
+// A layer given by number (0 to 31) or by name; -1 for anything else.
 int ResolveLayer(const nlohmann::json& v) {
-  if (v.is_number_integer()) return v.get<int>();
+  if (v.is_number_integer() && !v.is_number_unsigned()) {
+    const int64_t n = v.get<int64_t>();
+    return n >= 0 && n < Layers::kCount ? static_cast<int>(n) : -1;
+  }
+  if (v.is_number_unsigned()) {
+    const uint64_t n = v.get<uint64_t>();
+    return n < static_cast<uint64_t>(Layers::kCount) ? static_cast<int>(n) : -1;
+  }
   if (v.is_string()) return Layers::NameToLayer(v.get<std::string>());
   return -1;
 }
@@ -58,15 +66,22 @@ uint32_t CollisionMatrix::MaskOf(int layer) {
 }
 
 bool CollisionMatrix::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    log::Error("Physics settings {0}: cannot be read", path);
+  std::string text;
+  std::string error;
+  nlohmann::json doc;
+  if (!JsonText::ReadFile(path, path, text, error) || !JsonText::Parse(text, path, doc, error)) {
+    log::Error("Physics settings {0}", error);
     return false;
   }
-  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  if (!doc.is_object()) {
     log::Error("Physics settings {0}: not a JSON object", path);
     return false;
+  }
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    if (it.key() != "ignoredLayerPairs") {
+      log::Error("Physics settings {0}: unknown key \"{1}\"", path, it.key());
+      return false;
+    }
   }
   std::vector<std::pair<int, int>> ignored;
   if (const auto it = doc.find("ignoredLayerPairs"); it != doc.end()) {
@@ -82,7 +97,8 @@ bool CollisionMatrix::Load(const std::string& path) {
       const int a = ResolveLayer(pair[0]);
       const int b = ResolveLayer(pair[1]);
       if (!InRange(a) || !InRange(b)) {
-        log::Error("Physics settings {0}: unknown layer in {1}", path, pair.dump());
+        log::Error("Physics settings {0}: unknown layer in {1} (a name of layers.json or 0 to 31)",
+                   path, pair.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         return false;
       }
       ignored.emplace_back(a, b);
