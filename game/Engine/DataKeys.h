@@ -39,7 +39,7 @@ struct DataKeys {
   static constexpr const char* kPrice = "price";
   static constexpr int kPriceDefault = 150;
   // Where an unreadable record text is kept aside so that the next write does not destroy the
-  // only copy of it: "stars" -> "stars.unreadable".
+  // only copy of it: "stars" -> "stars.unreadable", a later one "stars.unreadable.2", and so on.
   static std::string Unreadable(const std::string& key) { return key + ".unreadable"; }
 };
 

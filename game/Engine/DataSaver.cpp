@@ -48,7 +48,12 @@ Data::LevelProgress DataSaver::Load(const std::string& key) {
   try {
     return Data::LevelProgress::FromJson(text);
   } catch (const std::exception& e) {
-    const std::string aside = DataKeys::Unreadable(key);
+    // Every unreadable text is kept: a later one goes under the next free numbered key.
+    std::string aside = DataKeys::Unreadable(key);
+    for (int n = 2; StoredSettings::HasKey(aside); ++n) {
+      if (StoredSettings::GetString(aside, "") == text) break;  // the same text is kept already
+      aside = DataKeys::Unreadable(key) + "." + std::to_string(n);
+    }
     platform::log::Error("The stored \"{0}\" cannot be read ({1}); it is kept under \"{2}\"", key,
                          e.what(), aside);
     StoredSettings::SetString(aside, text);

@@ -82,18 +82,29 @@ TEST_F(DataSaverTest, AbsentOrEmptyRecordIsAnEmptyMapAndWritesNothing) {
 }
 
 TEST_F(DataSaverTest, UnreadableRecordIsLoggedKeptAsideAndReadsEmpty) {
-  for (const std::string& text :
-       {std::string("{broken"), std::string(R"({"stars":{"keys":[1,2],"values":[{}]}})"),
-        std::string(R"({"stars":{"keys":[3,3],"values":[{},{}]}})")}) {
-    DataSaver::Save(DataKeys::kStars, text);
+  // Each unreadable text gets a copy of its own; reading the same text again makes no new one.
+  const std::string base = DataKeys::Unreadable(DataKeys::kStars);
+  const struct {
+    std::string text;
+    std::string keptAs;
+  } cases[] = {
+      {"{broken", base},
+      {R"({"stars":{"keys":[1,2],"values":[{}]}})", base + ".2"},
+      {R"({"stars":{"keys":[3,3],"values":[{},{}]}})", base + ".3"},
+      {R"({"stars":{"keys":[1,2],"values":[{}]}})", base + ".2"},
+  };
+  for (const auto& c : cases) {
+    DataSaver::Save(DataKeys::kStars, c.text);
     platform::log::Capture capture;
-    EXPECT_EQ(DataSaver::Load(DataKeys::kStars).stars.Count(), 0u) << text;
+    EXPECT_EQ(DataSaver::Load(DataKeys::kStars).stars.Count(), 0u) << c.text;
     ASSERT_EQ(capture.Lines().size(), 1u);
     EXPECT_EQ(capture.Lines()[0].level, platform::log::Level::Error);
     StoredSettings::Reload();
-    EXPECT_EQ(StoredSettings::GetString(DataKeys::Unreadable(DataKeys::kStars)), text);
-    EXPECT_EQ(StoredSettings::GetString(DataKeys::kStars), text);
+    EXPECT_EQ(StoredSettings::GetString(c.keptAs), c.text);
+    EXPECT_EQ(StoredSettings::GetString(DataKeys::kStars), c.text);
   }
+  EXPECT_EQ(StoredSettings::GetString(base), "{broken") << "the first copy is never overwritten";
+  EXPECT_FALSE(StoredSettings::HasKey(base + ".4"));
 }
 
 }  // namespace
