@@ -207,8 +207,8 @@ TEST_F(RenderPixelTest, WithoutACameraOnlyOverlaysAreDrawnOnBlack) {
 TEST_F(RenderPixelTest, ScreenshotIsAPngOfTheFrame) {
   AddSprite(rendertest::Square("#ff0000"), {-1, 2, 0});
   rt.Frame(1.0 / 60);
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("render_shot_" + std::to_string(getpid()) + ".png");
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) /
+                                     ("render_shot_" + std::to_string(getpid()) + ".png");
   ASSERT_TRUE(renderer.SaveScreenshot(file));
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   ASSERT_NE(loaded, nullptr);

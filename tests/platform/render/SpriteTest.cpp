@@ -52,7 +52,7 @@ TEST(SpriteTest, SizeComesFromTheSvgRootElement) {
 }
 
 TEST(SpriteTest, LoadsThroughTheAssetRegistry) {
-  const auto dir = std::filesystem::temp_directory_path() / "sprite_test_assets";
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "sprite_test_assets";
   std::filesystem::create_directories(dir / "sprites");
   std::ofstream(dir / "sprites" / "dot.svg") << R"(<svg width="50" height="25"></svg>)";
   platform::RegisterRenderTypes();
