@@ -10,7 +10,8 @@ mkdir -p "$out"
 export XDG_DATA_HOME="$out/data"
 assets="$(cd "$(dirname "$0")/../.." && pwd)/assets"
 
-# expect_failure NAME WANTED-TEXT ARGS...: exit 1, and exactly one error line holding the text.
+# expect_failure NAME WANTED-TEXT ARGS...: exit 1, and exactly one error line, holding the text.
+# With ONLY_ONE_LINE=no the scene may log errors of its own; the wanted line must still be there.
 expect_failure() {
   local name="$1" wanted="$2"
   shift 2
@@ -19,7 +20,9 @@ expect_failure() {
   if [[ "$status" != 1 ]]; then echo "FAIL: $name: exit $status, not 1"; cat "$out/$name.log"; exit 1; fi
   local errors
   errors="$(grep -c '^\[error\]' "$out/$name.log" || true)"
-  if [[ "$errors" != 1 ]]; then echo "FAIL: $name: $errors error lines"; cat "$out/$name.log"; exit 1; fi
+  if [[ "${ONLY_ONE_LINE:-yes}" == yes && "$errors" != 1 ]]; then
+    echo "FAIL: $name: $errors error lines"; cat "$out/$name.log"; exit 1
+  fi
   if ! grep -q -F -- "$wanted" "$out/$name.log"; then
     echo "FAIL: $name: the error does not say \"$wanted\""; cat "$out/$name.log"; exit 1
   fi
@@ -46,7 +49,8 @@ expect_failure physics-layer "physics.json: unknown layer" --assets "$out/assets
 printf '{"ignoredLayerPairs": [], "gravity": -9.8}' >"$out/assets/settings/physics.json"
 expect_failure physics-key "physics.json: unknown key" --assets "$out/assets"
 
-expect_failure screenshot-device "/dev/full: it is not a regular file" --screenshot /dev/full
+# The picture is written after the scene has run: what the scene logs does not count here.
+ONLY_ONE_LINE=no expect_failure screenshot-device "/dev/full: it is not a regular file" --screenshot /dev/full
 
 # A settings folder that is a file: one error line, and the game still runs.
 touch "$out/not-a-folder"
