@@ -26,9 +26,27 @@ bool GridSearch::FindPath(const GridNodes& nodes, int start, int goal, std::vect
   if (start < 0 || goal < 0 || start >= n || goal >= n) return false;
   if (!nodes.Walkable(start) || !nodes.Walkable(goal)) return false;
   if (nodes.Area(start) != nodes.Area(goal)) return false;  // no search can join them
+  Run(nodes, start, goal);
+  if (closed_[goal] != search_) return false;
+  for (int i = goal; i != GridNodes::kNone; i = parent_[i]) path.push_back(i);
+  std::reverse(path.begin(), path.end());
+  return true;
+}
+
+void GridSearch::Field(const GridNodes& nodes, int root, std::vector<int>& toward) {
+  toward.assign(nodes.count(), GridNodes::kNone);
+  if (root < 0 || root >= nodes.count() || !nodes.Walkable(root)) return;
+  Run(nodes, root, GridNodes::kNone);
+  for (int i = 0; i < nodes.count(); ++i) {
+    if (closed_[i] == search_) toward[i] = parent_[i];
+  }
+}
+
+void GridSearch::Run(const GridNodes& nodes, int start, int goal) {
+  const int n = nodes.count();
   if (static_cast<int>(stamp_.size()) != n) {
     cost_.assign(n, 0);
-    parent_.assign(n, -1);
+    parent_.assign(n, GridNodes::kNone);
     stamp_.assign(n, 0);
     closed_.assign(n, 0);
     search_ = 0;
@@ -40,11 +58,13 @@ bool GridSearch::FindPath(const GridNodes& nodes, int start, int goal, std::vect
   }
   const int w = nodes.width();
   const int d = nodes.depth();
+  const auto estimate = [&](int i) { return goal == GridNodes::kNone ? 0.f : Octile(i, goal, w); };
   heap_.clear();
   cost_[start] = 0;
-  parent_[start] = -1;
+  parent_[start] = GridNodes::kNone;
   stamp_[start] = search_;
-  heap_.push_back({Octile(start, goal, w), start});
+  const float h0 = estimate(start);
+  heap_.push_back({h0, h0, start});
   const auto greater = std::greater<Open>();
   while (!heap_.empty()) {
     std::pop_heap(heap_.begin(), heap_.end(), greater);
@@ -53,7 +73,7 @@ bool GridSearch::FindPath(const GridNodes& nodes, int start, int goal, std::vect
     const int i = top.node;
     if (closed_[i] == search_) continue;  // a stale entry
     closed_[i] = search_;
-    if (i == goal) break;
+    if (i == goal) return;
     const int x = i % w;
     const int y = i / w;
     const bool left = x > 0 && nodes.Walkable(i - 1);
@@ -67,7 +87,8 @@ bool GridSearch::FindPath(const GridNodes& nodes, int start, int goal, std::vect
       stamp_[j] = search_;
       cost_[j] = g;
       parent_[j] = i;
-      heap_.push_back({g + Octile(j, goal, w), j});
+      const float h = estimate(j);
+      heap_.push_back({g + h, h, j});
       std::push_heap(heap_.begin(), heap_.end(), greater);
     };
     if (left) relax(i - 1, 1);
@@ -79,10 +100,6 @@ bool GridSearch::FindPath(const GridNodes& nodes, int start, int goal, std::vect
     if (left && up && nodes.Walkable(i + w - 1)) relax(i + w - 1, kDiagonal);
     if (right && up && nodes.Walkable(i + w + 1)) relax(i + w + 1, kDiagonal);
   }
-  if (closed_[goal] != search_) return false;
-  for (int i = goal; i != -1; i = parent_[i]) path.push_back(i);
-  std::reverse(path.begin(), path.end());
-  return true;
 }
 
 }  // namespace platform
