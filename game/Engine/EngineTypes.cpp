@@ -5,6 +5,7 @@
 #include "game/Engine/LevelManager.h"
 #include "game/Engine/SoundManager.h"
 #include "game/Engine/TimeCounter.h"
+#include "game/Engine/UIManager.h"
 #include "game/Engine/Wood.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -17,6 +18,7 @@ void RegisterEngineTypes() {
   platform::TypeRegistry::Register<Wood>("Wood");
   platform::TypeRegistry::Register<InkBar>("InkBar");
   platform::TypeRegistry::Register<LevelManager>("LevelManager");
+  platform::TypeRegistry::Register<UIManager>("UIManager");
 }
 
 }  // namespace Engine

@@ -60,12 +60,9 @@ void UIManager::OnCreate() {
 
 void UIManager::OnSceneStart() {
   _engine = GameEngine::Engine;
-  std::string word = levels.empty() ? std::string() : levels.front();
-  if (LocalizationManager* texts = LocalizationManager::localizationManager.Get()) {
-    word = texts->Translate(levels, level.Get(), kCaptionSize);
-  } else {
-    platform::log::Error("No text service: the level caption stays in English");
-  }
+  // The interface comes as a template that cannot name the level's own objects.
+  if (!bar) bar = InkBar::inkBar;
+  const std::string word = LocalizationManager::Localize(levels, level.Get(), kCaptionSize);
   const LevelManager* progression = LevelManager::manager.Get();
   const int count = progression ? progression->actualLevel
                                 : DataSaver::Load(DataKeys::kLevel, DataKeys::kLevelDefault);

@@ -39,6 +39,8 @@ class UIManager : public platform::Component, public LevelPanels {
   platform::Ref<platform::Image> panel;
   // The level caption.
   platform::Ref<platform::Label> level;
+  // The level's ink meter, whose rating the win shows; when the scene gives none, the level's
+  // (InkBar.inkBar) when the scene starts.
   platform::Ref<InkBar> bar;
   // The win panel's stars, first star first, one per star that can be earned.
   std::vector<platform::Ref<platform::Image>> stars;

@@ -28,8 +28,8 @@ stroke="$here/../game/Line/strokes/arc_long.json"
 bash "$here/xvfb_session.sh" 720x1280x24 bash -s "$bin" "$out" "$stroke" <<'INNER'
 set -euo pipefail
 bin="$1"; out="$2"; stroke="$3"
-# Long enough for the window to appear, the stroke to be drawn and the line to settle; the
-# game exits by itself after these frames and writes the screenshot.
+# Long enough for the window to appear, the stroke to be drawn and the line to settle; the run
+# is ended below, or else after these frames.
 "$bin" --scene "Scenes/Level 1" --settings-dir "$out/settings" --frames 1800 \
   --screenshot "$out/window.png" >"$out/window.log" 2>&1 &
 game=$!
@@ -64,6 +64,10 @@ while read -r phase px py; do
   esac
   sleep 0.03
 done <"$out/moves.txt"
+# Judged once the line has settled and before the countdown ends the level (a panel then covers
+# it): SDL turns the signal into a quit, and the game writes its screenshot as it exits.
+sleep 4
+kill -TERM "$game" 2>/dev/null || true
 if ! wait "$game"; then echo "FAIL: the game exited with an error"; cat "$out/window.log"; exit 1; fi
 INNER
 

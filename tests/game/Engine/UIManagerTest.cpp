@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Engine/DataSaver.h"
 #include "game/Engine/InkBar.h"
 #include "game/Engine/LevelManager.h"
 #include "game/LocalizationManager.h"
@@ -181,6 +182,18 @@ INSTANTIATE_TEST_SUITE_P(Ratings, WinRating,
                          [](const ::testing::TestParamInfo<RatingCase>& info) {
                            return "Rating" + std::to_string(info.param.rating);
                          });
+
+TEST_F(UIRig, TheWinIsRecordedBeforeTheCounterIsRefreshed) {
+  Data::LevelProgress stored;
+  stored.stars.Add(7, {3, 7});
+  Engine::DataSaver::Save("stars", stored);
+  progression->progress = Engine::DataSaver::Load("stars");
+  progression->actualLevel = 8;
+  Frames(15);  // the ink meter has reached the drawer
+  ink->currentStar = 2;
+  ui->OpenPanel();
+  EXPECT_EQ(counterText->text, "5/30");
+}
 
 TEST_F(UIRig, WinPanelFadesInThenItsChildrenGrowThenTheEyeMoves) {
   ui->from = 0;

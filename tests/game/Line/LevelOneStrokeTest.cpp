@@ -27,7 +27,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/tween/TweenSystem.h"
+#include "tests/game/LevelSceneRig.h"
 
 namespace {
 
@@ -35,30 +35,8 @@ const std::filesystem::path kStrokes =
     std::filesystem::path(INKSHIELD_TEST_DATA_DIR) / ".." / "Line" / "strokes";
 
 // The first level as the game loads it, played with a recorded stroke.
-class LevelOneStrokeTest : public ::testing::Test {
+class LevelOneStrokeTest : public leveltest::LevelSceneRig {
  protected:
-  void SetUp() override {
-    platform::log::SetQuiet(true);
-    RegisterGameTypes();
-    settingsDir = std::filesystem::path(::testing::TempDir()) /
-                  (std::string("level_one_") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(settingsDir);
-    platform::StoredSettings::SetDirectory(settingsDir);
-    platform::Screen::SetSize(540, 960);
-    input.SetPollSdl(false);
-    rt.AddSystem(input);
-    rt.AddSystem(physics);
-    rt.AddSystem(tweens);
-    ASSERT_TRUE(platform::io::InstallSceneFiles(rt, INKSHIELD_ASSETS_DIR));
-  }
-  void TearDown() override {
-    rt.RemoveSystem(tweens);
-    rt.RemoveSystem(physics);
-    rt.RemoveSystem(input);
-    std::filesystem::remove_all(settingsDir);
-  }
-
   void Play(const char* stroke, int frames) {
     std::string error;
     Play(platform::ScriptedStroke::Load(kStrokes / stroke, error), frames, error);
@@ -70,11 +48,6 @@ class LevelOneStrokeTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) rt.Frame(1.0 / 60);
   }
 
-  std::filesystem::path settingsDir;
-  platform::Runtime rt;
-  platform::PhysicsWorld physics;
-  platform::InputSystem input;
-  platform::TweenSystem tweens{rt};
   platform::log::Capture log;
 };
 
