@@ -1,5 +1,6 @@
 #include "game/Characters/Capybara.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -97,7 +98,9 @@ void Capybara::OnDestroy() {
 
 void Capybara::OnStart() {
   if (capybaraStatus.injured) return;
-  Animate(SpriteAt(sprites, 0), timeToChangeFrame, nullptr, 0);
+  // The face of the angle shown: a nest that finishes after the head has turned must not put the
+  // face of angle 0 on another angle's head, whose pupils would then sit off its eyes.
+  Animate(SpriteAt(sprites, currentIndex), timeToChangeFrame, nullptr, 0);
   if (listenSensors && sensorManager) sensorManager->Activate(1);
   ShowPupils(true);
   const Engine::GameEngine* engine = Engine::GameEngine::Engine;

@@ -181,6 +181,18 @@ TEST_F(CapybaraTest, NoticesNothingWithoutBeesYetTurnsWhenANestReleasesThem) {
   EXPECT_EQ(c.currentIndex, 6);
 }
 
+TEST_F(CapybaraTest, ALaterWatchKeepsTheFaceOfTheAngleShown) {
+  Capybara& c = Place();
+  BeeToward(c, 0.3f);
+  FinishLine();
+  Watch(c, 2.0);
+  ASSERT_EQ(c.currentIndex, 4);
+  engine->OnStart.Invoke();  // the nest has released its last bee
+  Seconds(0.5);
+  EXPECT_EQ(c.renderers[4]->renderer->sprite, engine->capybaraSkins[0].worryAngles[4]);
+  EXPECT_THAT(Shown(c), ElementsAre(4));
+}
+
 TEST_F(CapybaraTest, ACompletionThatStartsTheNextCrossFadeRunsOnce) {
   Capybara& c = Place();
   const SpriteRef a = Sprite("head_panic2_3.svg");
