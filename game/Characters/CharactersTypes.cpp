@@ -1,6 +1,7 @@
 #include "game/Characters/CharactersTypes.h"
 
 #include "game/Characters/Bee/Bee.h"
+#include "game/Characters/Bee/BeeAnimator.h"
 #include "game/Characters/Bee/BeeNest.h"
 #include "game/Characters/Capybara.h"
 #include "game/Characters/CapybaraSensor.h"
@@ -26,6 +27,7 @@ void RegisterCharactersTypes() {
   TypeRegistry::Register<GrinEyes>("GrinEyes");
   TypeRegistry::Register<Bee::Bee>("Bee");
   TypeRegistry::Register<Bee::BeeNest>("BeeNest");
+  TypeRegistry::Register<Bee::BeeAnimator>("BeeAnimator");
 }
 
 }  // namespace Characters

@@ -584,6 +584,19 @@ def write_bees():
     out += "".join(bands) + ell(50, 72, 11, 9, "#3A2210", line, 3)
     out += ell(36, 44, 10, 4, "#F8D27A", extra=' opacity="0.8"')
     save("level/nest.svg", 100, 120, out)
+    # branch the nest hangs from (420 x 120): it grows in from the right, past the screen edge;
+    # its centre line passes 3 px below the sprite's centre at 80 px from its left end, where
+    # the nest's twig rests on it.
+    bark, dark = "#7A4E2A", "#4A2C14"
+    leaf = lambda x, y, a, c: g(ell(0, 0, 20, 9, c, "#3E7A2A", 3), f"translate({x},{y}) rotate({a})")
+    out = path("M330,50 Q350,20 392,8", stroke=dark, sw=14) + path("M330,50 Q350,20 392,8", stroke=bark, sw=8)
+    out += path("M6,66 Q210,58 420,44", stroke=dark, sw=24) + path("M6,66 Q210,58 420,44", stroke=bark, sw=16)
+    out += path("M60,60 Q160,52 300,49", stroke="#9A6A3E", sw=4, extra=' opacity="0.8"')
+    for x, y, a, c in ((150, 40, -30, "#6CC04A"), (180, 80, 25, "#8ED65E"), (250, 34, -20, "#8ED65E"),
+                       (290, 74, 30, "#6CC04A"), (372, 16, -50, "#6CC04A"), (400, 30, 10, "#8ED65E"),
+                       (20, 52, -15, "#8ED65E")):
+        out += leaf(x, y, a, c)
+    save("level/branch.svg", 420, 120, out)
 
 
 # ---------------------------------------------------------------------------------------------

@@ -84,6 +84,7 @@ void Bee::SetTarget(Capybara* capybara) {
 }
 
 void Bee::InitBee() {
+  initialised = true;
   cantDrawLayer = platform::Layers::NameToLayer("CantDrawOver");
   rigidbody2D = gameObject().GetComponent<platform::Rigidbody>();
   attackDelay = platform::Random::Range(delay - minAdditionalDelay, delay + maxAdditionalDelay);
@@ -230,8 +231,32 @@ Capybara* Bee::CapybaraOf(const platform::Collision& collision) {
   return Others::TransformHelper::TryToFind<Capybara>(&collision.collider->transform());
 }
 
+void Bee::OnSceneStart() {
+  if (!beeNest) return;
+  InitBee();
+  halfSpeed = speed * 0.5f;
+  // The picture faces left; a bee that searches to the right is mirrored.
+  if (platform::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->flipX = !toLeft;
+}
+
+void Bee::OnFrame() {
+  if (!initialised) return;
+  if (currentAction_ == BeeAction::Search) {
+    if (allowAutoPilot) useNext = true;
+    GoStraightForward();
+  } else if (currentAction_ == BeeAction::Attack && !hasAutoPilot) {
+    MoveTowardsTarget();
+  }
+}
+
 void Bee::OnPhysicsStep() {
-  if (platform::Rigidbody* body = rigidbody2D.Get()) body->MovePosition(nextPosition);
+  platform::Rigidbody* body = rigidbody2D.Get();
+  if (!initialised || !body || !useNext || body->isKinematic()) return;
+  // The search step is already a distance; the attack gives a direction.
+  const platform::Vector2 step = currentAction_ == BeeAction::Search
+                                     ? nextPosition
+                                     : nextPosition * (speed * platform::Time::fixedDeltaTime());
+  body->MovePosition(body->position() + step);
 }
 
 void Bee::OnCollisionEnter(const platform::Collision& collision) {

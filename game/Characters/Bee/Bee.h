@@ -97,9 +97,12 @@ class Bee : public PoolableObject {
   // The distance to the target in x and y only; 5 when there is no target.
   float Distance() const;
 
-  // A bare bee: nothing at its scene start, a move to nextPosition every physics step, and the
-  // base collision rule.
-  void OnSceneStart() override {}
+  // A bare bee that a nest released sets itself up and flies by its own steering: the search
+  // flight and the attack steering every frame, and every physics step a move of its body by the
+  // search step, or along the attack direction at `speed`; contacts follow the base collision rule.
+  // A bare bee that no nest released stays still. The flying kinds replace all four handlers.
+  void OnSceneStart() override;
+  void OnFrame() override;
   void OnPhysicsStep() override;
   void OnCollisionEnter(const platform::Collision& collision) override;
 
@@ -151,6 +154,8 @@ class Bee : public PoolableObject {
 
   int cantDrawLayer = 0;
   bool foundTarget = false;
+  // InitBee has run.
+  bool initialised = false;
   platform::Ref<Capybara> target;
   BeeAction currentAction_ = BeeAction::Search;
 };

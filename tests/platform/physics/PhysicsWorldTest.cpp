@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
+#include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/EdgeCollider.h"
 #include "platform/physics/Physics.h"
 #include "tests/platform/physics/PhysicsFixture.h"
@@ -381,9 +384,13 @@ TEST_F(PhysicsTest, TheCollisionMatrixLetsIgnoredLayersPassThrough) {
   std::remove(path.c_str());
 }
 
+// The shipped matrix names the shipped layers, which the game sets first.
 TEST_F(PhysicsTest, TheShippedSettingsLoad) {
+  std::ifstream layers(std::string(INKSHIELD_ASSETS_DIR) + "/settings/layers.json");
+  platform::Layers::SetNames(nlohmann::json::parse(layers).get<std::vector<std::string>>());
   EXPECT_TRUE(platform::PhysicsWorld::LoadSettings(std::string(INKSHIELD_ASSETS_DIR) +
                                                    "/settings/physics.json"));
+  platform::CollisionMatrix::Reset();
 }
 
 }  // namespace
