@@ -5,34 +5,16 @@
 set -euo pipefail
 bin="$1"
 out="$2"
-for tool in Xvfb xdotool python3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed"
-    exit 0
-  fi
-done
-mkdir -p "$out"
-export XDG_DATA_HOME="$out/data"
-unset SDL_VIDEODRIVER  # a real X window, not the offscreen target
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/window_game.sh"
+window_preamble
 
-bash "$here/xvfb_session.sh" 1600x1200x24 bash -s "$bin" "$out" <<'INNER'
+bash "$here/xvfb_session.sh" 1600x1200x24 bash -s "$bin" "$out" "$here" <<'INNER'
 set -euo pipefail
-bin="$1"; out="$2"
+bin="$1"; out="$2"; here="$3"
+source "$here/window_game.sh"
 for shape in 1100x700 480x1000 330x500; do
-  "$bin" --scene "Scenes/Level 1" --settings-dir "$out/settings" --frames 400 \
-    --screenshot "$out/$shape.png" >"$out/$shape.log" 2>&1 &
-  game=$!
-  win=""
-  for _ in $(seq 300); do
-    win="$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1 || true)"
-    [[ -n "$win" ]] && break
-    kill -0 "$game" 2>/dev/null || break
-    sleep 0.1
-  done
-  [[ -n "$win" ]] || { echo "FAIL: $shape: no game window appeared"; cat "$out/$shape.log"; exit 1; }
+  game_start "$shape" --scene "Scenes/Level 1" --settings-dir "$out/settings" --frames 400
   xdotool windowsize "$win" "${shape%x*}" "${shape#*x}"
   wait "$game" || { echo "FAIL: $shape: the game exited with an error"; cat "$out/$shape.log"; exit 1; }
 done

@@ -97,16 +97,18 @@ def ui(path):
     return "sprites/ui/" + path + ".svg"
 
 
-# The in-play panel: the caption under the ink meter; two buttons in each lower corner, where the
-# levels keep their ground or water, so that they hide no nest or capybara.
+# The in-play panel: the caption under the level's ink meter, in a canvas that keeps the reference
+# width as the level's own canvas does, so that it stays under the meter in every window shape;
+# two buttons in each lower corner, where the levels keep their ground or water, so that they
+# hide no nest or capybara.
 LOW_LEFT, LOW_RIGHT = (0, 0), (1, 0)
 ROW = 120
-# Its canvas keeps the reference width, as the level's own canvas does, so that the caption stays
-# under the level's ink meter in every window shape; the panels' canvas below keeps the height.
-main = obj("Main", [rect(stretch=True),
-                    {"type": "Canvas", "fields": {"referenceResolution": [1080, 1920],
-                                                  "matchWidthOrHeight": 0, "sortingOrder": 10}}], [
-    label("Caption", (0, -225), (560, 80), 60, anchor=(0.5, 1), minimum=30),
+main = obj("Main", [rect(stretch=True)], [
+    obj("Top", [rect(stretch=True),
+                {"type": "Canvas", "fields": {"referenceResolution": [1080, 1920],
+                                              "matchWidthOrHeight": 0, "sortingOrder": 10}}], [
+        label("Caption", (0, -225), (560, 80), 60, anchor=(0.5, 1), minimum=30),
+    ]),
     button("Menu", ui("btn_menu"), "ToMenu", (105, ROW), (170, 170), LOW_LEFT),
     button("Restart", ui("btn_restart"), "WatchAdRandom", (285, ROW), (170, 170), LOW_LEFT),
     button("Skip", ui("btn_skip"), "SkipLevel", (-285, ROW), (170, 170), LOW_RIGHT),
@@ -167,7 +169,7 @@ no_ad = obj("AdErrorPanel", [rect(stretch=True), image(ui("dim"), raycast=True, 
 card = ROOT + "/WinPanel/Card/"
 controller = {
     "panel": ROOT + "/WinPanel",
-    "level": ROOT + "/Main/Caption",
+    "level": ROOT + "/Main/Top/Caption",
     "stars": [card + "Star 1", card + "Star 2", card + "Star 3"],
     "disabledStar": ui("panel_star_disabled"),
     "gameOverPanel": ROOT + "/GameOverPanel",
@@ -187,12 +189,12 @@ controller = {
 
 root = obj(ROOT, [
     rect(stretch=True),
-    # The panels' canvas, over the level's and the in-play panel's; it keeps the reference height,
-    # so the panels fit wide windows as well as tall ones.
+    # The canvas of the buttons and panels, over the level's; it keeps the reference height, so
+    # that the panels fit wide windows as well as tall ones and the buttons stay in the corners.
     {"type": "Canvas", "fields": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 1,
                                   "sortingOrder": 11}},
     {"type": "UIManager", "fields": controller},
-    {"type": "Score", "fields": {"starsText": card + "Total/Count", "count": 20}},
+    {"type": "Score", "fields": {"starsText": card + "Total/Count", "count": 100}},
 ], [main, tick, win, lost, offer, no_ad])
 
 with open(sys.argv[1], "w", encoding="utf-8") as f:

@@ -1,0 +1,93 @@
+# Helpers for end-to-end runs of the game in a real window.
+# window_preamble          (before the Xvfb session) skips the test without Xvfb, xdotool or
+#                          python3, makes "$out" and sets the environment of a real window.
+# Inside the session (source this file there again), with $bin and $out set:
+# game_start NAME ARGS...  starts "$bin" with ARGS, its log in "$out/NAME.log" and its screenshot
+#                          in "$out/NAME.png" at exit; sets game (the pid), win, WIDTH and HEIGHT.
+# game_resize W H          resizes the window and reads its size again.
+# game_stroke FILE         draws a recorded stroke (world units) with the mouse.
+# game_press X Y           clicks at a point given in reference units from the window's centre
+#                          (x right, y up) of a canvas that keeps the reference height.
+# game_stop                ends the run (SDL turns the signal into a quit) and waits for it; the
+#                          game writes its screenshot as it exits.
+
+window_preamble() {
+  for tool in Xvfb xdotool python3; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "skipped: $tool is not installed"
+      exit 0
+    fi
+  done
+  mkdir -p "$out"
+  export XDG_DATA_HOME="$out/data"
+  unset SDL_VIDEODRIVER  # a real X window, not the offscreen target
+  export SDL_AUDIODRIVER=dummy
+  # The X11 video path loads D-Bus and X libraries that keep allocations to the end of the
+  # process, some with stacks the leak checker cannot walk; in a sanitizer build that alone must
+  # not fail a run. The headless runs keep checking the game's own leaks.
+  export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+}
+
+game_start() {
+  local name="$1"
+  shift
+  "$bin" "$@" --screenshot "$out/$name.png" >"$out/$name.log" 2>&1 &
+  game=$!
+  game_name="$name"
+  win=""
+  for _ in $(seq 300); do
+    win="$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1 || true)"
+    [[ -n "$win" ]] && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [[ -z "$win" ]]; then
+    echo "FAIL: $name: no game window appeared"; cat "$out/$name.log"; kill "$game" 2>/dev/null || true
+    exit 1
+  fi
+  eval "$(xdotool getwindowgeometry --shell "$win")"  # WIDTH, HEIGHT
+}
+
+game_resize() {
+  xdotool windowsize "$win" "$1" "$2"
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+}
+
+game_stroke() {
+  # World point -> window pixel (origin top-left), for a camera of half height 10 centred at 0.
+  python3 - "$1" "$WIDTH" "$HEIGHT" >"$out/$game_name.moves" <<'PY'
+import json, sys
+events = json.load(open(sys.argv[1]))["events"]
+w, h = int(sys.argv[2]), int(sys.argv[3])
+units = 20.0 / h  # world units per pixel
+for e in events:
+    print(e["phase"], round(w / 2 + e["x"] / units), round(h / 2 - e["y"] / units))
+PY
+  while read -r phase px py; do
+    xdotool mousemove --window "$win" "$px" "$py"
+    case "$phase" in
+      began) xdotool mousedown 1 ;;
+      ended) xdotool mouseup 1 ;;
+    esac
+    sleep 0.03
+  done <"$out/$game_name.moves"
+}
+
+game_press() {
+  local px py
+  px="$(python3 -c "print(round($WIDTH / 2 + $1 * $HEIGHT / 1920))")"
+  py="$(python3 -c "print(round($HEIGHT / 2 - $2 * $HEIGHT / 1920))")"
+  xdotool mousemove --window "$win" "$px" "$py"
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+}
+
+game_stop() {
+  kill -TERM "$game" 2>/dev/null || true
+  if ! wait "$game"; then
+    echo "FAIL: $game_name: the game exited with an error"; cat "$out/$game_name.log"; exit 1
+  fi
+  [[ -s "$out/$game_name.png" ]] || { echo "FAIL: $game_name: no screenshot"; exit 1; }
+}
