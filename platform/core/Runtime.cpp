@@ -193,14 +193,21 @@ void Runtime::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
 
 void Runtime::Frame(double realSeconds) {
   const int64_t real = Time::SecondsToTicks(std::max(0.0, realSeconds));
-  const int64_t scaled = std::llround(static_cast<double>(real) * clock_.timeScale);
+  held_ = std::any_of(systems_.begin(), systems_.end(),
+                      [](const RuntimeSystem* s) { return s->HoldsGame(); });
+  const int64_t scaled = held_ ? 0 : std::llround(static_cast<double>(real) * clock_.timeScale);
   ++clock_.frame;
   clock_.unscaledDeltaTicks = real;
   clock_.deltaTicks = scaled;
   clock_.realTicks += real;
   clock_.gameTicks += scaled;
 
-  for (RuntimeSystem* s : systems_) s->BeforeFrame();
+  for (RuntimeSystem* s : std::vector<RuntimeSystem*>(systems_)) s->BeforeFrame();
+  if (held_) {
+    for (RuntimeSystem* s : std::vector<RuntimeSystem*>(systems_)) s->Render();
+    held_ = false;
+    return;
+  }
   RunPendingStarts();
 
   fixedAccumulator_ += scaled;

@@ -49,6 +49,9 @@ class RuntimeSystem {
   virtual void LateFrame() {}                       // after OnFrame and routines (tweens)
   virtual void Render() {}                          // after destroys and scene loads
   virtual void SceneUnloading(Scene& /*scene*/) {}  // before a scene's objects are destroyed
+  // True while the system stands in front of the whole game (a full-window ad): the frames that
+  // begin while any system holds the game run only BeforeFrame and Render.
+  virtual bool HoldsGame() const { return false; }
 };
 
 // The engine: scenes, the frame loop, routines, delayed calls and destruction. One Runtime is
@@ -57,6 +60,10 @@ class RuntimeSystem {
 // One frame: input -> pending scene starts -> fixed steps of 0.02 s (components, then physics and
 // its contact callbacks) -> OnFrame -> routines, delayed and repeated calls -> late systems
 // (tweens) -> deferred destroys -> a requested scene load -> render.
+//
+// While a system holds the game (RuntimeSystem::HoldsGame), a frame is input -> render only:
+// no component, routine, delayed call, physics step or tween runs, game time stands still and
+// real time goes on.
 class Runtime {
  public:
   Runtime();
@@ -105,6 +112,8 @@ class Runtime {
   // ---- frame
   // Runs one frame that lasted `realSeconds` of real time.
   void Frame(double realSeconds);
+  // True inside a frame that a system holds (see RuntimeSystem::HoldsGame).
+  bool frameHeld() const { return held_; }
   void Pause(bool paused);
   void Quit();
   // Destroys every object of every scene now, with their callbacks (at the end of a run, so that
@@ -163,6 +172,7 @@ class Runtime {
   std::vector<std::function<void()>> cleanupHooks_;
   int64_t fixedAccumulator_ = 0;
   bool quit_ = false;
+  bool held_ = false;
   Runtime* previous_ = nullptr;
 
   friend class GameObject;

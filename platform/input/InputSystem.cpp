@@ -90,12 +90,37 @@ void InputSystem::BeforeFrame() {
   pending.swap(queued_);
   std::set<int64_t> waiting;
   for (const PointerEvent& e : pending) {
+    if (!waiting.count(e.source) && Captured(e)) continue;
     if (waiting.count(e.source) || !Apply(e)) {
       waiting.insert(e.source);
       queued_.push_back(e);
     }
   }
   RouteToInterface();
+}
+
+void InputSystem::SetCapture(PointerCapture* capture) {
+  capture_ = capture;
+  captured_.clear();
+}
+
+bool InputSystem::Captured(const PointerEvent& e) {
+  if (!capture_) return false;
+  const bool held = captured_.count(e.source) > 0;
+  if (!held) {
+    // Only a press that starts a touch can be claimed; the game's own touches stay the game's.
+    const bool gameHolds =
+        e.source == PointerEvent::kFingerMouse ? mouseHeld_ : IndexOf(e.source) >= 0;
+    if (e.kind != PointerEvent::Kind::Down || gameHolds || !capture_->Claims(e.position)) {
+      return false;
+    }
+    captured_.insert(e.source);
+  }
+  if (e.kind == PointerEvent::Kind::Up || e.kind == PointerEvent::Kind::Cancel) {
+    captured_.erase(e.source);
+  }
+  capture_->Pointer(e);
+  return true;
 }
 
 void InputSystem::StartFrame() {

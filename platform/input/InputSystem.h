@@ -8,6 +8,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/PointerCapture.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/input/ScriptedStroke.h"
 #include "platform/input/Touch.h"
@@ -42,6 +43,9 @@ class InputSystem : public RuntimeSystem {
   // Off for tests that must not see the desktop's events; on by default (SDL is only read once
   // its event subsystem has been started).
   void SetPollSdl(bool poll) { pollSdl_ = poll; }
+  // Hands the touches that `capture` claims to it (see PointerCapture); null for none. The
+  // capture must outlive this system or be unset first.
+  void SetCapture(PointerCapture* capture);
 
   void BeforeFrame() override;
   void SceneUnloading(Scene& scene) override;
@@ -68,6 +72,8 @@ class InputSystem : public RuntimeSystem {
   static std::optional<Vector2> MainCameraWorldToScreen(Vector2 world);
   int IndexOf(int64_t source) const;
   void RouteToInterface();
+  // True when the event belongs to the capture (and was handed to it).
+  bool Captured(const PointerEvent& e);
 
   std::vector<PointerEvent> queued_;
   // Wheel turns of this frame, each with the pointer position it happened at.
@@ -86,6 +92,8 @@ class InputSystem : public RuntimeSystem {
   int64_t strokeStartTicks_ = 0;
 
   UIPointerRouter router_;
+  PointerCapture* capture_ = nullptr;
+  std::set<int64_t> captured_;  // sources whose touch the capture holds
   InputSystem* previous_ = nullptr;
 };
 
