@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "game/GameTypes.h"
+#include "platform/ads/AdSettings.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Assets.h"
@@ -35,11 +37,15 @@ namespace app {
 // Declared in the order they must be made; destroyed in reverse, so systems leave the runtime
 // before it dies.
 struct Game::Systems {
-  explicit Systems(const platform::RendererOptions& video) : renderer(video) {}
+  Systems(const platform::RendererOptions& video, const platform::ads::AdBehaviour& adBehaviour,
+          uint64_t seed)
+      : renderer(video), ads(adBehaviour, seed) {}
   ~Systems() { runtime.DestroyAllObjects(); }
   platform::Runtime runtime;
   platform::Renderer renderer;
   platform::TextTextureCache textCache{renderer};
+  // Before input, which hands it the touches it claims.
+  platform::ads::SimulatedAdNetwork ads;
   platform::PhysicsWorld physics;
   platform::InputSystem input;
   platform::TweenSystem tweens{runtime};
@@ -68,9 +74,20 @@ Game::Game(const Options& options) : options_(options) {
   platform::SystemLanguage::SetOverride(options_.language);
 
   RegisterTypes();
+  // The account identifiers and the network's behaviour; --ads changes the behaviour.
+  std::string adError;
+  if (!platform::ads::AdSettings::Load(assets / "settings" / "ads.json", adError)) {
+    platform::log::Error("Cannot read the ad settings: {0}", adError);
+    return;
+  }
+  platform::ads::AdBehaviour adBehaviour = platform::ads::AdSettings::Behaviour();
+  if (!adBehaviour.Apply(options_.ads, adError)) {
+    platform::log::Error("{0}", adError);
+    return;
+  }
   platform::RendererOptions video;
   video.headless = options_.headless;
-  systems_ = std::make_unique<Systems>(video);
+  systems_ = std::make_unique<Systems>(video, adBehaviour, options_.seed.value_or(0));
   platform::Runtime& rt = systems_->runtime;
   if (!systems_->renderer.ok()) return;  // the reason is logged
   if (!platform::io::InstallSceneFiles(rt, assets)) return;
@@ -80,6 +97,8 @@ Game::Game(const Options& options) : options_(options) {
   platform::AudioSystem::Open();
 
   rt.AddSystem(systems_->input);
+  rt.AddSystem(systems_->ads);
+  systems_->input.SetCapture(&systems_->ads);
   rt.AddSystem(systems_->physics);
   rt.AddSystem(systems_->tweens);
   rt.AddSystem(systems_->renderer);

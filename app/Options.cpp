@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/ads/AdBehaviour.h"
 #include "platform/services/SystemLanguage.h"
 
 namespace app {
@@ -28,6 +29,9 @@ const char* Usage() {
          "  --screenshot FILE   save the last frame as a PNG at exit\n"
          "  --input FILE        play a recorded stroke (timed touch phases and positions)\n"
          "  --seed N            fix the random draws\n"
+         "  --ads SPEC          script the simulated ad network: fill, nofill, offline or\n"
+         "                      flaky=RATE, then key=value items such as latency=SECONDS or\n"
+         "                      user=watch (see assets/settings/ads.json)\n"
          "  --help              show this text\n";
 }
 
@@ -80,6 +84,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--input") {
       if (!value(o.input)) return std::nullopt;
+    } else if (a == "--ads") {
+      if (!value(o.ads)) return std::nullopt;
+      platform::ads::AdBehaviour check;
+      if (!check.Apply(o.ads, error)) return std::nullopt;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

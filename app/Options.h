@@ -17,6 +17,7 @@ struct Options {
   std::string screenshot;      // --screenshot FILE: PNG of the last frame, at exit
   std::string input;           // --input FILE: a scripted stroke
   std::optional<unsigned long long> seed;  // --seed N
+  std::string ads;  // --ads SPEC: how the simulated ad network behaves (see AdBehaviour)
   bool help = false;
 };
 

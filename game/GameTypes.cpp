@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "game/AdsTypes.h"
 #include "game/Characters/CharactersTypes.h"
 #include "game/Engine/EngineTypes.h"
 #include "game/Line/StrokeTypes.h"
@@ -32,4 +33,5 @@ void RegisterGameTypes() {
   PathFind::RegisterPathFindTypes();
   platform::TypeRegistry::Register<LocalizationManager>("LocalizationManager");
   platform::TypeRegistry::Register<LocalizerText>("LocalizerText");
+  RegisterAdsTypes();
 }

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the ad services for scene files.
+void RegisterAdsTypes();
