@@ -424,6 +424,7 @@ void SimulatedAdNetwork::Pointer(const PointerEvent& e) {
       pressed_.erase(e.source);
       break;
     case PointerEvent::Kind::Move:
+    case PointerEvent::Kind::Scroll:
       break;
   }
 }

@@ -106,6 +106,12 @@ void InputSystem::SetCapture(PointerCapture* capture) {
 
 bool InputSystem::Captured(const PointerEvent& e) {
   if (!capture_) return false;
+  if (e.kind == PointerEvent::Kind::Scroll) {
+    // A wheel turn goes where the pointer stands.
+    if (!capture_->Claims(mousePosition_)) return false;
+    capture_->Pointer(e);
+    return true;
+  }
   const bool held = captured_.count(e.source) > 0;
   if (!held) {
     // Only a press that starts a touch can be claimed; the game's own touches stay the game's.

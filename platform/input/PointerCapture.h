@@ -14,8 +14,9 @@ class PointerCapture {
   virtual ~PointerCapture() = default;
   // True when a press at this screen point belongs to the capture.
   virtual bool Claims(Vector2 screenPoint) const = 0;
-  // An event of a claimed touch, press included. Touch screens also echo their first finger as
-  // kFingerMouse: that echo is claimed and handed over too, beside the finger's own events.
+  // An event of a claimed touch, press included, or a wheel turn while the pointer stands where
+  // the capture claims. Touch screens also echo their first finger as kFingerMouse: that echo is
+  // claimed and handed over too, beside the finger's own events.
   virtual void Pointer(const PointerEvent& event) = 0;
 };
 
