@@ -52,9 +52,10 @@ expect_failure physics-key "physics.json: unknown key" --assets "$out/assets"
 # The picture is written after the scene has run: what the scene logs does not count here.
 ONLY_ONE_LINE=no expect_failure screenshot-device "/dev/full: it is not a regular file" --screenshot /dev/full
 
-# A settings folder that is a file: one error line, and the game still runs.
+# A settings folder that is a file: one error line, and the game still runs (long enough to pass
+# the start scene, whose ad network takes a moment to start, and reach a scene that reads them).
 touch "$out/not-a-folder"
-"$bin" --headless --frames 5 --settings-dir "$out/not-a-folder" >"$out/settings-file.log" 2>&1 ||
+"$bin" --headless --frames 40 --settings-dir "$out/not-a-folder" >"$out/settings-file.log" 2>&1 ||
   { echo "FAIL: the game stopped over its settings folder"; cat "$out/settings-file.log"; exit 1; }
 grep -q "progress is not kept" "$out/settings-file.log" ||
   { echo "FAIL: nothing said the progress is not kept"; cat "$out/settings-file.log"; exit 1; }
