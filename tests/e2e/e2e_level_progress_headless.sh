@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Level 1 won headless with a recorded stroke; the win panel's next button then moves the player
+# on: the stored settings hold the won level's stars, the passed level and the next level count,
+# and the log shows the next template looked up and one scene loaded (level 2, or the fallback
+# while level 2 has no scene).
+# Arguments: the inkshield binary and a scratch directory.
+set -euo pipefail
+bin="$1"
+out="$2"
+rm -rf "$out" && mkdir -p "$out"
+here="$(cd "$(dirname "$0")" && pwd)"
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The stroke of arc_long.json, then taps on the win panel's next button (reference point 0, -340
+# of the 1080 x 1920 canvas: world y -340 / 96 at the camera's orthographic size 10) at the given
+# frames, after the countdown of 9 s, the 1 s win delay and the panel's 0.7 s opening.
+script() {
+  python3 - "$here/../game/Line/strokes/arc_long.json" "$@" <<'PY'
+import json, sys
+events = json.load(open(sys.argv[1]))["events"]
+for frame in sys.argv[2:]:
+    f = int(frame)
+    events += [{"frame": f, "phase": "began", "x": 0, "y": -340 / 96},
+               {"frame": f + 2, "phase": "ended", "x": 0, "y": -340 / 96}]
+print(json.dumps({"events": events}))
+PY
+}
+
+run() {  # name frames taps...
+  local name="$1" frames="$2"; shift 2
+  script "$@" > "$out/$name.json"
+  "$bin" --headless --scene "Scenes/Level 1" --settings-dir "$out/settings-$name" --seed 3 \
+    --input "$out/$name.json" --frames "$frames" > "$out/$name.log" 2>&1 ||
+    { cat "$out/$name.log"; fail "$name: the game exited with an error"; }
+}
+
+check() {  # name
+  python3 - "$out/settings-$1/settings.json" "$out/$1.log" "$1" <<'PY'
+import json, sys
+settings, log, name = json.load(open(sys.argv[1])), open(sys.argv[2]).read(), sys.argv[3]
+def fail(why):
+    sys.exit(f"FAIL: {name}: {why}\n{log}")
+if settings.get("passedLevels") is None:
+    fail("no win was recorded: was the level won, and its win panel open, before the tap?")
+if settings.get("level") != 2:
+    fail(f"the stored level count is {settings.get('level')}, not 2")
+if settings.get("passedLevels") != 1:
+    fail(f"passedLevels is {settings.get('passedLevels')}, not 1")
+stars = json.loads(settings.get("stars", "{}")).get("stars", {})
+if stars.get("keys") != [1] or len(stars.get("values", [])) != 1:
+    fail(f"the star record is {settings.get('stars')}")
+entry = stars["values"][0]
+if entry.get("level") != 1 or entry.get("stars") not in (1, 2, 3):
+    fail(f"level count 1's entry is {entry}")
+if settings.get("levelToPlay") is None or settings.get("NextLevel") != 1:
+    fail("the move to the next level was not stored")
+if "Loading 2, with" not in log and "There's no 2, -1 index" not in log:
+    fail("level 2 was neither loaded nor looked for")
+if log.count("Loading ") != 1 and "back to the menu" not in log:
+    fail("not exactly one scene was loaded")
+PY
+}
+
+run next 830 800  # the panel is open from about frame 730
+check next
+echo "ok: a won level 1 stores its stars and moves on to level count 2"
