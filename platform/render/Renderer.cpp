@@ -26,6 +26,17 @@ Uint8 Channel(float v) {
 constexpr int kMinWindowWidth = 320;
 constexpr int kMinWindowHeight = 480;
 
+// SDL's software rasteriser allocates a surface as large as a shape's unclipped box and fails
+// (huge allocations, crashes) on shapes that reach far beyond the screen. Nothing the game draws
+// legitimately reaches twice the screen's size past its edges, so a shape with a point
+// beyond that, or with a point that is not a number, is left out.
+bool WithinRaster(Vector2 p) {
+  const float reach = 2.f * static_cast<float>(std::max(Screen::width(), Screen::height()));
+  const auto within = [reach](float v, float side) { return v >= -reach && v <= side + reach; };
+  return within(p.x, static_cast<float>(Screen::width())) &&
+         within(p.y, static_cast<float>(Screen::height()));
+}
+
 SDL_Color ToSdl(Color c) {
   return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
@@ -153,6 +164,10 @@ SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int pixelWidth, int p
 void Renderer::DrawGeometry(SDL_Texture* texture, const std::vector<ScreenVertex>& vertices,
                             const std::vector<int>& indices) {
   if (!ok() || vertices.empty() || indices.empty()) return;
+  if (!std::all_of(vertices.begin(), vertices.end(),
+                   [](const ScreenVertex& v) { return WithinRaster(v.position); })) {
+    return;
+  }
   std::vector<SDL_Vertex> sdlVertices;
   sdlVertices.reserve(vertices.size());
   const float height = static_cast<float>(outputHeight_);
@@ -170,7 +185,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, Vector2 bottomLeft, Vector2 siz
 
 void Renderer::DrawTexture(SDL_Texture* texture, Vector2 centre, Vector2 size, float degrees,
                            bool flipX, bool flipY, Color tint) {
-  if (!ok()) return;
+  if (!ok() || !WithinRaster(centre - size * 0.5f) || !WithinRaster(centre + size * 0.5f)) return;
   const SDL_Color c = ToSdl(tint);
   const SDL_FRect rect{centre.x - size.x * 0.5f,
                        static_cast<float>(outputHeight_) - centre.y - size.y * 0.5f, size.x,

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,49 @@ TEST_F(RenderPixelTest, OverlaysDrawInScreenSpaceOverTheWorld) {
   EXPECT_EQ(image.At(101, 5), kRed);
   EXPECT_EQ(image.At(5, 51), kRed);
   EXPECT_FALSE(panel.sawCamera);
+}
+
+// Drawing data can hold any number (a scene file's sizes, a runaway body): shapes that reach
+// beyond what the rasteriser can hold are left out instead of exhausting memory or crashing it;
+// the rest is drawn.
+class FarShapes : public platform::Drawable {
+ public:
+  platform::DrawPass drawPass() const override { return platform::DrawPass::Overlay; }
+  int drawOrder() const override { return 0; }
+  void Draw(platform::Renderer& r) override {
+    const platform::Color white{1, 1, 1, 1};
+    // A picture stretched so wide that its texture is cut to the longest side allowed.
+    SDL_Texture* texture = r.SpriteTexture(*rendertest::Square("#ff0000"), 2147483647, 38);
+    for (SDL_Texture* t : {static_cast<SDL_Texture*>(nullptr), texture}) {
+      for (const float far :
+           {6.5e4f, 2.68435e8f, 2147483647.f, -3.4e38f, std::numeric_limits<float>::infinity(),
+            std::numeric_limits<float>::quiet_NaN()}) {
+        r.DrawGeometry(t,
+                       {{{-far, -far}, white, {0, 0}},
+                        {{far, -far}, white, {1, 0}},
+                        {{-far, far}, white, {0, 1}},
+                        {{far, far}, white, {1, 1}}},
+                       {0, 1, 2, 1, 3, 2});
+        r.DrawGeometry(t,
+                       {{{-far / 2, 100}, white, {0, 0}},
+                        {{far / 2, 100}, white, {1, 0}},
+                        {{-far / 2, 250}, white, {0, 1}},
+                        {{far / 2, 250}, white, {1, 1}}},
+                       {0, 1, 2, 1, 3, 2});
+        r.DrawTexture(t, {far, 10}, {100, 100}, white);
+        r.DrawTexture(t, {10, 10}, {far, far}, white);
+      }
+    }
+    r.DrawTexture(nullptr, {0, 0}, {100, 50}, {0, 1, 0, 1});
+  }
+};
+
+TEST_F(RenderPixelTest, ShapesBeyondTheRasterisersRangeAreLeftOut) {
+  FarShapes shapes;
+  shapes.ShowDrawable();
+  Draw();
+  EXPECT_EQ(image.At(5, 5), kGreen);
+  EXPECT_EQ(image.At(300, 300), kBlack);
 }
 
 TEST_F(RenderPixelTest, WithoutACameraOnlyOverlaysAreDrawnOnBlack) {
