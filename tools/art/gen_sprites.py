@@ -95,6 +95,8 @@ def g(body, tr=""):
 
 
 INK = "#2D2440"          # the shared outline colour of UI
+# The longest countdown, in whole seconds, that has its own picture.
+MAX_COUNTDOWN = 40
 WHITE = "#FFFFFF"
 
 # ---------------------------------------------------------------------------------------------
@@ -758,11 +760,17 @@ def write_ui():
         7: "M26,28 L84,28 L46,122",
         8: "M55,72 C30,72 32,28 55,28 C78,28 80,72 55,72 C26,72 26,122 55,122 C84,122 84,72 55,72 Z",
     }
-    for n in range(10):
+    def glyph(n):
         d = digits[6] if n == 9 else digits[n]
-        tr = "rotate(180 55 75)" if n == 9 else ""
         body = path(d, stroke=INK, sw=34) + path(d, stroke=WHITE, sw=20)
-        save(f"ui/digit_{n}.svg", 110, 150, g(body, tr) if tr else body)
+        return g(body, "rotate(180 55 75)") if n == 9 else body
+    for n in range(10):
+        save(f"ui/digit_{n}.svg", 110, 150, glyph(n))
+    # whole seconds 10..MAX_COUNTDOWN: two glyphs side by side on a wider canvas of the same height
+    # (the countdown image keeps each picture's aspect, so one and two digits share one height)
+    for n in range(10, MAX_COUNTDOWN + 1):
+        tens, ones = divmod(n, 10)
+        save(f"ui/digit_{n}.svg", 180, 150, g(glyph(tens), "translate(-4 0)") + g(glyph(ones), "translate(74 0)"))
     # countdown clock: the ring behind the digit and its radial fill
     save("ui/timer_bg.svg", 220, 220, circ(110, 110, 100, "#FFF6E0", INK, 9) + rect(96, 2, 28, 18, 6, INK))
     save("ui/timer_fill.svg", 220, 220, circ(110, 110, 86, "#FF9B3D"))
