@@ -142,6 +142,7 @@ TEMPLATE_PIECES = {
     "spikes": "templates/Spikes.json",
     "spike": "templates/Spike.json",
     "nest": "templates/BeeNest.json",
+    "branch": "templates/Branch.json",
 }
 PIECES = sorted(list(TEMPLATE_PIECES) + ["groundFull", "ground", "water", "acid", "capybara"])
 
