@@ -2,7 +2,9 @@
 # Level 1 won headless with a recorded stroke; the win panel's next button then moves the player
 # on: the stored settings hold the won level's stars, the passed level and the next level count,
 # and the log shows the next template looked up and one scene loaded (level 2, or the fallback
-# while level 2 has no scene).
+# while level 2 has no scene). A second run from the start scene plays Level 1 from the menu and
+# skips it for a rewarded ad that the simulated user watches: the level is recorded with three
+# stars and the player moves on the same way.
 # Arguments: the inkshield binary and a scratch directory.
 set -euo pipefail
 bin="$1"
@@ -34,10 +36,13 @@ run() {  # name frames taps...
     { cat "$out/$name.log"; fail "$name: the game exited with an error"; }
 }
 
-check() {  # name
-  python3 - "$out/settings-$1/settings.json" "$out/$1.log" "$1" <<'PY'
+check() {  # name [stars]
+  python3 - "$out/settings-$1/settings.json" "$out/$1.log" "$1" "${2:-0}" <<'PY'
 import json, sys
 settings, log, name = json.load(open(sys.argv[1])), open(sys.argv[2]).read(), sys.argv[3]
+want = int(sys.argv[4])
+# The move to the next level: after the reward when there is one (the menu logs its own load).
+move = log.split("Give reward to player!!", 1)[-1]
 def fail(why):
     sys.exit(f"FAIL: {name}: {why}\n{log}")
 if settings.get("passedLevels") is None:
@@ -50,17 +55,32 @@ stars = json.loads(settings.get("stars", "{}")).get("stars", {})
 if stars.get("keys") != [1] or len(stars.get("values", [])) != 1:
     fail(f"the star record is {settings.get('stars')}")
 entry = stars["values"][0]
-if entry.get("level") != 1 or entry.get("stars") not in (1, 2, 3):
+if entry.get("level") != 1 or entry.get("stars") not in ((want,) if want else (1, 2, 3)):
     fail(f"level count 1's entry is {entry}")
 if settings.get("levelToPlay") is None or settings.get("NextLevel") != 1:
     fail("the move to the next level was not stored")
-if "Loading 2, with" not in log and "There's no 2, -1 index" not in log:
+if "Loading 2, with" not in move and "There's no 2, -1 index" not in move:
     fail("level 2 was neither loaded nor looked for")
-if log.count("Loading ") != 1 and "back to the menu" not in log:
+if move.count("Loading ") != 1 and "back to the menu" not in move:
     fail("not exactly one scene was loaded")
 PY
 }
 
 run next 830 800  # the panel is open from about frame 730
 check next
-echo "ok: a won level 1 stores its stars and moves on to level count 2"
+
+# The menu's play button (world 0, -2.35), then the level's skip button above the banner's edge.
+python3 - > "$out/skip.json" <<'PY'
+import json
+events = []
+for frame, x, y in ((60, 0, -2.35), (150, 2.646, -8.0)):
+    events += [{"frame": frame, "phase": "began", "x": x, "y": y},
+               {"frame": frame + 2, "phase": "ended", "x": x, "y": y}]
+print(json.dumps({"events": events}))
+PY
+"$bin" --headless --settings-dir "$out/settings-skip" --seed 3 --input "$out/skip.json" \
+  --ads fill,user=watch,rewardSeconds=1 --frames 300 > "$out/skip.log" 2>&1 ||
+  { cat "$out/skip.log"; fail "skip: the game exited with an error"; }
+grep -q "Give reward to player!!" "$out/skip.log" || { cat "$out/skip.log"; fail "skip: no reward"; }
+check skip 3
+echo "ok: level 1 won, or skipped for a reward, stores its stars and moves on to level count 2"
