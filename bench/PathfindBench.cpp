@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/Band.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
@@ -38,18 +39,7 @@ std::vector<Vector2> StrokeOutline() {
     const float a = 3.14159265f * static_cast<float>(i) / 199.0f;
     centre.push_back({-3.0f * std::cos(a), -4.0f + 3.5f * std::sin(a)});
   }
-  std::vector<Vector2> left;
-  std::vector<Vector2> right;
-  for (std::size_t i = 0; i < centre.size(); ++i) {
-    const Vector2 a = centre[i == 0 ? 0 : i - 1];
-    const Vector2 b = centre[i + 1 < centre.size() ? i + 1 : i];
-    const Vector2 d = (b - a).Normalized();
-    const Vector2 n{-d.y, d.x};
-    left.push_back(centre[i] + n * 0.1f);
-    right.push_back(centre[i] - n * 0.1f);
-  }
-  left.insert(left.end(), right.rbegin(), right.rend());
-  return left;
+  return Band(centre, 0.1f);
 }
 
 // A level scene: the view of a portrait camera of size 10 (11.25 x 20), walls round it, ground,
@@ -117,6 +107,17 @@ struct Level {
   platform::PathFinder* finder = nullptr;
   std::vector<platform::PathAgent*> agents;
 };
+
+// Every agent searches a new path and takes its movement step of one frame.
+void StepAgents(Level& level) {
+  for (platform::PathAgent* agent : level.agents) {
+    agent->SearchPath();
+    platform::Vector3 next;
+    platform::Quaternion rotation;
+    agent->MovementUpdate(1.0f / 60, next, rotation);
+    agent->FinalizeMovement(next, rotation);
+  }
+}
 
 const Vector2 kQueryStart{-5, 9};
 const Vector2 kQueryGoal{0, -4.5f};
@@ -262,13 +263,7 @@ BENCHMARK(BM_BoostGraphBuild)->Unit(benchmark::kMicrosecond);
 void BM_AgentsStep(benchmark::State& state) {
   Level level;
   for (auto _ : state) {
-    for (platform::PathAgent* agent : level.agents) {
-      agent->SearchPath();
-      platform::Vector3 next;
-      platform::Quaternion rotation;
-      agent->MovementUpdate(1.0f / 60, next, rotation);
-      agent->FinalizeMovement(next, rotation);
-    }
+    StepAgents(level);
   }
 }
 BENCHMARK(BM_AgentsStep)->Unit(benchmark::kMicrosecond);
@@ -278,13 +273,7 @@ void BM_ScanAgentsAndPhysics(benchmark::State& state) {
   Level level;
   for (auto _ : state) {
     level.finder->Scan(*level.finder->gridGraph());
-    for (platform::PathAgent* agent : level.agents) {
-      agent->SearchPath();
-      platform::Vector3 next;
-      platform::Quaternion rotation;
-      agent->MovementUpdate(1.0f / 60, next, rotation);
-      agent->FinalizeMovement(next, rotation);
-    }
+    StepAgents(level);
     level.world.PhysicsStep(0.02f);
   }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/Band.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -33,18 +34,7 @@ std::vector<Vector2> BandOutline() {
     const float x = -3.0f + 6.0f * static_cast<float>(i) / 199.0f;
     centre.push_back({x, 1.0f + 0.4f * std::sin(x * 2.0f)});
   }
-  std::vector<Vector2> left;
-  std::vector<Vector2> right;
-  for (std::size_t i = 0; i < centre.size(); ++i) {
-    const Vector2 a = centre[i == 0 ? 0 : i - 1];
-    const Vector2 b = centre[i + 1 < centre.size() ? i + 1 : i];
-    const Vector2 d = (b - a).Normalized();
-    const Vector2 n{-d.y, d.x};
-    left.push_back(centre[i] + n * 0.05f);
-    right.push_back(centre[i] - n * 0.05f);
-  }
-  left.insert(left.end(), right.rbegin(), right.rend());
-  return left;
+  return Band(centre, 0.05f);
 }
 
 // The static frame of a level: floor, walls, ceiling and two ledges (centre, half size).

@@ -3,6 +3,9 @@
 #include "game/Characters/Bee/Bee.h"
 #include "game/Characters/Bee/BeeAnimator.h"
 #include "game/Characters/Bee/BeeNest.h"
+#include "game/Characters/Bee/GravitalBee.h"
+#include "game/Characters/Bee/PhysicalBee.h"
+#include "game/Characters/Bee/VirtualBee.h"
 #include "game/Characters/Capybara.h"
 #include "game/Characters/CapybaraSensor.h"
 #include "game/Characters/Eye.h"
@@ -28,6 +31,9 @@ void RegisterCharactersTypes() {
   TypeRegistry::Register<Bee::Bee>("Bee");
   TypeRegistry::Register<Bee::BeeNest>("BeeNest");
   TypeRegistry::Register<Bee::BeeAnimator>("BeeAnimator");
+  TypeRegistry::Register<Bee::GravitalBee>("GravitalBee");
+  TypeRegistry::Register<Bee::PhysicalBee>("PhysicalBee");
+  TypeRegistry::Register<Bee::VirtualBee>("VirtualBee");
 }
 
 }  // namespace Characters

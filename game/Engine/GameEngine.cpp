@@ -160,6 +160,7 @@ void GameEngine::Win() {
   // countdown) must not show a win over the game-over panel or record stars.
   if (lost || end) return;
   end = true;
+  platform::log::Info("Level won");
   OnWin.Invoke();
   if (LevelPanels* panels = LevelPanels::Current()) panels->ShowTick();
   StartCoroutine(ToNextLevel());
@@ -173,6 +174,7 @@ platform::Routine GameEngine::ToNextLevel() {
 void GameEngine::Lost() {
   if (end) return;
   end = true;
+  platform::log::Info("Level lost");
   if (!lostInvoked) {
     OnLost.Invoke();
     lostInvoked = true;

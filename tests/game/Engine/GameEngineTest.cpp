@@ -67,7 +67,11 @@ class LevelEnd : public GameEngineTest, public ::testing::WithParamInterface<End
 
 TEST_P(LevelEnd, EndsOnceWhicheverWayItEnds) {
   const EndCase& c = GetParam();
+  platform::log::Capture log;
   c.play(*engine);
+  // One line per outcome, which whole-game runs read.
+  EXPECT_EQ(log.Count("Level won"), c.wins);
+  EXPECT_EQ(log.Count("Level lost"), engine->end && c.wins == 0 ? 1 : 0);
   EXPECT_EQ(wins, c.wins);
   EXPECT_EQ(losses, c.losses);
   EXPECT_EQ(panels->calls, c.panels);
