@@ -341,6 +341,7 @@ std::vector<std::string> Log(int angle, std::vector<std::string> steps) {
   std::vector<std::string> out = {"Starting to lose 1...", "index: " + std::to_string(angle)};
   for (auto& s : steps) out.push_back(std::move(s));
   out.push_back("losing...");
+  out.push_back("Level lost");  // the level controller's own line
   return out;
 }
 
