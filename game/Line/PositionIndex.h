@@ -40,8 +40,10 @@ class PositionIndex {
     bool operator==(const Cell&) const = default;
   };
   struct CellHash {
+    // Unsigned: cell numbers reach 1e15, and signed products that large would overflow.
     std::size_t operator()(const Cell& c) const {
-      return static_cast<std::size_t>(c.x * 73856093 ^ c.y * 19349663 ^ c.z * 83492791);
+      const auto u = [](int64_t v) { return static_cast<uint64_t>(v); };
+      return static_cast<std::size_t>(u(c.x) * 73856093u ^ u(c.y) * 19349663u ^ u(c.z) * 83492791u);
     }
   };
   // Slightly more than the equality distance (1e-5), so rounding cannot hide a pair.
