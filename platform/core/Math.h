@@ -102,9 +102,25 @@ namespace math {
 inline constexpr float kDegToRad = 0.017453292519943295f;
 inline constexpr float kRadToDeg = 57.29577951308232f;
 
-// Nearest whole number, halves to the even number (2.5 -> 2, 1.5 -> 2, 0.5 -> 0, -0.5 -> 0).
+// A whole-numbered double as an int, saturating at the int range (NaN gives 0): converting a float
+// that does not fit would be undefined behaviour.
+inline int SaturateToInt(double whole) {
+  if (!(whole == whole)) return 0;
+  if (whole >= 2147483647.0) return 2147483647;
+  if (whole <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(whole);
+}
+// Nearest whole number, halves to the even number (2.5 -> 2, 1.5 -> 2, 0.5 -> 0, -0.5 -> 0);
+// values beyond the int range saturate.
 inline int RoundToInt(float v) {
-  return static_cast<int>(std::nearbyint(v));
+  return SaturateToInt(std::nearbyint(static_cast<double>(v)));
+}
+// The whole numbers at or above and at or below v, saturating like RoundToInt.
+inline int CeilToInt(double v) {
+  return SaturateToInt(std::ceil(v));
+}
+inline int FloorToInt(double v) {
+  return SaturateToInt(std::floor(v));
 }
 inline float Round(float v) {
   return std::nearbyint(v);

@@ -5,11 +5,14 @@
 #include <cstddef>
 #include <numbers>
 
+#include "platform/core/Math.h"
+
 namespace platform {
 namespace {
 
 constexpr float kMinSegment = 1e-4f;
 constexpr float kMinHalfWidth = 1e-3f;
+constexpr float kMaxHalfWidth = 1e3f;
 constexpr float kMaxSideStep = 2e-4f;
 // Turns whose inside wedge is narrower than this are split in two (see the header).
 constexpr float kHairpinWedgeRadians = 20 * math::kDegToRad;
@@ -110,7 +113,8 @@ class Band {
  private:
   float HalfWidth(std::size_t i) const {
     const float w = math::Lerp(style_.startWidth, style_.endWidth, pts_[i].t);
-    return std::max(0.5f * w, kMinHalfWidth);
+    // Wider than kMaxHalfWidth cannot be seen on any screen, and would stall the rasteriser.
+    return std::clamp(0.5f * w, kMinHalfWidth, kMaxHalfWidth);
   }
 
   int AddVertex(Vector2 xy, const Point& at) {
@@ -155,8 +159,8 @@ class Band {
 
   int FanSteps(int extra, float angle, float halfWidth) const {
     const int wanted = std::clamp(extra, 0, kMaxExtraVertices) + 1;
-    const int byAngle = static_cast<int>(std::ceil(std::fabs(angle) / kMaxStepRadians));
-    const int byChord = std::max(1, static_cast<int>(std::fabs(angle) * halfWidth / kMinStepChord));
+    const int byAngle = math::CeilToInt(std::fabs(angle) / kMaxStepRadians);
+    const int byChord = std::max(1, math::FloorToInt(std::fabs(angle) * halfWidth / kMinStepChord));
     return std::max(byAngle, std::min(wanted, byChord));
   }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
@@ -60,8 +61,8 @@ void ParticleSystem::Draw(Renderer& renderer) {
   if (sprite) {
     const Vector2 a = renderer.WorldToScreen({0, 0, 0});
     const Vector2 b = renderer.WorldToScreen({half.x * 2, half.y * 2, 0});
-    texture = renderer.SpriteTexture(*sprite, static_cast<int>(std::ceil(std::fabs(b.x - a.x))),
-                                     static_cast<int>(std::ceil(std::fabs(b.y - a.y))));
+    texture = renderer.SpriteTexture(*sprite, math::CeilToInt(std::fabs(b.x - a.x)),
+                                     math::CeilToInt(std::fabs(b.y - a.y)));
     if (!texture) return;
   }
   std::vector<ScreenVertex> vertices;

@@ -1,9 +1,12 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {
@@ -30,12 +33,26 @@ void SpriteRenderer::Draw(Renderer& renderer) {
   const Vector2 up = corners[3] - corners[0];
   const float width = across.Magnitude();
   const float height = up.Magnitude();
-  if (width < 0.5f && height < 0.5f) return;
-  SDL_Texture* texture = renderer.SpriteTexture(*sprite, static_cast<int>(std::ceil(width)),
-                                                static_cast<int>(std::ceil(height)));
+  if (!(width >= 0.5f || height >= 0.5f)) return;  // too small to see, or not a number
+  float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+  for (const Vector2& c : corners) {
+    left = std::min(left, c.x);
+    right = std::max(right, c.x);
+    bottom = std::min(bottom, c.y);
+    top = std::max(top, c.y);
+  }
+  const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  if (right < 0 || top < 0 || left > screen.x || bottom > screen.y) return;  // off screen
+  // A sprite magnified far past the screen shows only a part of itself: rasterising it whole at
+  // that size would take memory without end. Beyond twice the screen it is drawn magnified.
+  const float cap = 2 * std::max(screen.x, screen.y);
+  SDL_Texture* texture = renderer.SpriteTexture(*sprite, math::CeilToInt(std::min(width, cap)),
+                                                math::CeilToInt(std::min(height, cap)));
   if (!texture) return;
   const float skew = Vector2::Dot(across, up) / (width * height);
-  if (std::fabs(skew) < 1e-3f) {
+  // A copy larger than the screen is drawn as triangles too: SDL's software renderer would make
+  // a scratch picture of the copy's whole size first.
+  if (std::fabs(skew) < 1e-3f && width <= cap && height <= cap) {
     // A turned rectangle (the usual case): one filtered copy. A mirroring scale shows as the
     // picture's edges in the other order, that is as a vertical flip after turning.
     const bool mirrored = Vector2::Cross(across, up) < 0;
@@ -44,7 +61,7 @@ void SpriteRenderer::Draw(Renderer& renderer) {
                          flipY != mirrored, color);
     return;
   }
-  // Skewed by a parent's uneven scale: the parallelogram as two triangles.
+  // Skewed by a parent's uneven scale, or far larger than the screen: two triangles.
   const float u0 = flipX ? 1.f : 0.f;
   const float u1 = 1.f - u0;
   const float vBottom = flipY ? 0.f : 1.f;

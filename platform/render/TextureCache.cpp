@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
 
 namespace platform {
@@ -16,15 +17,16 @@ TextureCache::~TextureCache() {
 }
 
 int TextureCache::ScaleStep(float scale) {
-  return static_cast<int>(std::ceil(4 * std::log2(std::max(scale, 1e-3f)) - 1e-4f));
+  // Past kMaxSide every step gives the same raster; the clamp also keeps the step a small number.
+  return math::CeilToInt(4 * std::log2(std::clamp(scale, 1e-3f, 1e6f)) - 1e-4f);
 }
 
 std::pair<int, int> TextureCache::RasterSize(const Sprite& sprite, int step) {
   const Vector2 px = sprite.pixelSize();
   float scale = std::exp2(static_cast<float>(step) / 4);
   scale = std::min(scale, static_cast<float>(kMaxSide) / std::max(px.x, px.y));
-  return {std::clamp(static_cast<int>(std::ceil(px.x * scale)), 1, kMaxSide),
-          std::clamp(static_cast<int>(std::ceil(px.y * scale)), 1, kMaxSide)};
+  return {std::clamp(math::CeilToInt(px.x * scale), 1, kMaxSide),
+          std::clamp(math::CeilToInt(px.y * scale), 1, kMaxSide)};
 }
 
 SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelWidth, int pixelHeight) {
@@ -52,9 +54,16 @@ SDL_Texture* TextureCache::Get(const Sprite& sprite, int pixelWidth, int pixelHe
     return nullptr;
   }
   e.failed = false;
+  e.pixels = int64_t{w} * h;
   SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
   return e.texture;
+}
+
+int64_t TextureCache::pixels() const {
+  int64_t sum = 0;
+  for (const auto& [key, e] : entries_) sum += e.pixels;
+  return sum;
 }
 
 void TextureCache::EndFrame() {

@@ -36,6 +36,8 @@ class TextureCache {
   void EndFrame();
   void Clear();
   std::size_t size() const { return entries_.size(); }
+  // The pixels of every texture held: what the cache costs in memory, four bytes each.
+  int64_t pixels() const;
 
   // The quarter-octave step of a scale, and the pixel size that a sprite is drawn at for it.
   static int ScaleStep(float scale);
@@ -44,6 +46,7 @@ class TextureCache {
  private:
   struct Entry {
     SDL_Texture* texture = nullptr;
+    int64_t pixels = 0;
     int64_t lastUse = 0;
     bool failed = false;  // not tried again until released
   };

@@ -1,11 +1,20 @@
 #include "platform/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/Math.h"
 #include "platform/ui/RichText.h"
 
 namespace platform {
+namespace {
+
+// Font sizes in screen pixels beyond which no text fits any screen; larger would make the font
+// library rasterise glyphs without end.
+constexpr int kMaxFontSize = 1000;
+
+}  // namespace
 
 void Label::Reflect(TypeBuilder<Label>& t) {
   t.Inherit<Graphic>();
@@ -49,11 +58,11 @@ const TextLayout& Label::Layout(Vector2 size) const {
   key_ = key;
   cached_ = true;
   if (!enableAutoSizing) {
-    layout_ = LayoutAt(static_cast<int>(std::lround(fontSize)), size);
+    layout_ = LayoutAt(std::clamp(math::RoundToInt(fontSize), 1, kMaxFontSize), size);
     return layout_;
   }
-  const int lo = std::max(1, static_cast<int>(std::ceil(minFontSize)));
-  const int hi = std::max(lo, static_cast<int>(std::floor(maxFontSize)));
+  const int lo = std::clamp(math::CeilToInt(minFontSize), 1, kMaxFontSize);
+  const int hi = std::clamp(math::FloorToInt(maxFontSize), lo, kMaxFontSize);
   // The fit test is monotone in the size, so the largest fitting size is found by halving.
   const auto fits = [&](const TextLayout& l) { return l.width <= size.x && l.height <= size.y; };
   int best = lo;

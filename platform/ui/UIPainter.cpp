@@ -6,7 +6,9 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/core/Math.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/render/ScreenVertex.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/TextTextureCache.h"
@@ -17,9 +19,12 @@ namespace {
 void PaintPicture(Renderer& r, const UIDrawItem& item) {
   SDL_Texture* texture = nullptr;
   if (item.sprite) {
+    // An image far larger than the screen is rasterised at most at twice its size (see
+    // SpriteRenderer).
+    const float cap = 2.f * static_cast<float>(std::max(Screen::width(), Screen::height()));
     texture =
-        r.SpriteTexture(*item.sprite, std::max(1, static_cast<int>(std::ceil(item.pixelSize.x))),
-                        std::max(1, static_cast<int>(std::ceil(item.pixelSize.y))));
+        r.SpriteTexture(*item.sprite, std::max(1, math::CeilToInt(std::min(item.pixelSize.x, cap))),
+                        std::max(1, math::CeilToInt(std::min(item.pixelSize.y, cap))));
   }
   std::vector<ScreenVertex> vertices;
   vertices.reserve(item.mesh.vertices.size());
@@ -48,10 +53,10 @@ void SetClip(Renderer& r, const std::optional<UIRect>& clip) {
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(r.sdl(), &w, &h);
-  const int x0 = static_cast<int>(std::floor(clip->xMin()));
-  const int x1 = static_cast<int>(std::ceil(clip->xMax()));
-  const int top = h - static_cast<int>(std::ceil(clip->yMax()));
-  const int bottom = h - static_cast<int>(std::floor(clip->yMin()));
+  const int x0 = std::clamp(math::FloorToInt(clip->xMin()), -1, w + 1);
+  const int x1 = std::clamp(math::CeilToInt(clip->xMax()), -1, w + 1);
+  const int top = h - std::clamp(math::CeilToInt(clip->yMax()), -1, h + 1);
+  const int bottom = h - std::clamp(math::FloorToInt(clip->yMin()), -1, h + 1);
   const SDL_Rect rect{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
   SDL_RenderSetClipRect(r.sdl(), &rect);
 }

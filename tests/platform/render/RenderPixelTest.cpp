@@ -294,3 +294,25 @@ TEST_F(RenderPixelTest, SpritesGrowingOverFramesReuseAFewTextures) {
 }
 
 }  // namespace
+
+namespace {
+
+// A camera that sees almost nothing magnifies every sprite far past the screen, and a line a
+// trillion units wide covers everything: the frame still ends with a bounded picture. Sprites are
+// rasterised at no more than twice the screen, and those off screen not at all.
+TEST_F(RenderPixelTest, AHugeMagnificationKeepsTexturesBoundedAndSkipsWhatIsOffScreen) {
+  camera->orthographicSize = 0.01f;
+  AddSprite(rendertest::Square("#ff0000", 200), {0, 0, 0});
+  AddSprite(rendertest::Square("#00ff00", 200), {50, 0, 0});  // far outside the view
+  platform::GameObject& go = rt.activeScene().CreateObject("wide line");
+  auto& line = go.AddComponent<platform::LineRenderer>();
+  line.SetPositions({{-1, -1, 0}, {1, 1, 0}});
+  line.startWidth = line.endWidth = 1e12f;
+  Draw();
+  EXPECT_EQ(renderer.textures().size(), 1u) << "the sprite off screen made no texture";
+  // Twice the screen, rounded up to the next quarter octave.
+  EXPECT_LE(renderer.textures().pixels(), int64_t{2300} * 2300);
+  EXPECT_EQ(image.width(), 540);
+}
+
+}  // namespace
