@@ -187,6 +187,11 @@ GameObject* SceneBuilder::BuildObject(const json& node, Transform* parent,
     FieldScope scope(*this, it.key());
     Error(it.key() == "overrides" ? "overrides belong to a template instance" : "unknown key");
   }
+  if (made_.size() >= kMaxObjects) {
+    if (!tooMany_) Error("more than " + std::to_string(kMaxObjects) + " objects in one load");
+    tooMany_ = true;
+    return nullptr;
+  }
   GameObject& go = scene_.CreateObject(NameOf(node), parent);
   made_.push_back(&go);
   Register(where_.scope, path, go);
@@ -365,6 +370,10 @@ GameObject* SceneBuilder::Instantiate(const Template& t, json root, const json& 
                                       Transform* parent, const std::string& outerPath) {
   if (std::find(templateStack_.begin(), templateStack_.end(), t.file()) != templateStack_.end()) {
     Error("the template \"" + t.file() + "\" contains itself");
+    return nullptr;
+  }
+  if (templateStack_.size() >= kMaxTemplateNesting) {
+    Error("templates nested deeper than " + std::to_string(kMaxTemplateNesting));
     return nullptr;
   }
   if (!overrides.is_null()) {

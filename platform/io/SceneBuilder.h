@@ -26,6 +26,11 @@ class Transform;
 // failure. The caller then throws the made objects away without waking them.
 class SceneBuilder final : public LoadContext {
  public:
+  // Limits of one load, past which it fails with an error instead of exhausting the stack or the
+  // memory: templates inside templates, and objects made in all.
+  static constexpr std::size_t kMaxTemplateNesting = 64;
+  static constexpr std::size_t kMaxObjects = 100000;
+
   // `file` names the scene file in messages; empty for an instantiation from code.
   SceneBuilder(Scene& scene, std::string file);
   ~SceneBuilder() override;
@@ -96,6 +101,7 @@ class SceneBuilder final : public LoadContext {
   std::vector<GameObject*> made_;
   std::string firstError_;
   int errorCount_ = 0;
+  bool tooMany_ = false;  // the object limit has been reported
 };
 
 }  // namespace platform

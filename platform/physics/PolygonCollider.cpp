@@ -1,5 +1,7 @@
 #include "platform/physics/PolygonCollider.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/physics/PolygonDecomposer.h"
 
@@ -31,6 +33,12 @@ void PolygonCollider::BuildShapes(std::vector<ColliderShape>& out) const {
   if (piecesVersion_ != version_) {
     pieces_ = PolygonDecomposer::Decompose(paths_);
     piecesVersion_ = version_;
+    std::size_t total = 0;
+    for (const Path& path : paths_) total += path.size();
+    if (total > PolygonDecomposer::kMaxPathVertices) {
+      log::Error("The polygon collider of {0} has {1} vertices, more than {2}; it has no shape",
+                 gameObject().name(), total, PolygonDecomposer::kMaxPathVertices);
+    }
   }
   for (const Path& piece : pieces_) {
     ColliderShape s;

@@ -330,6 +330,9 @@ float PolygonDecomposer::SignedArea(const Path& ring) {
 std::vector<PolygonDecomposer::Path> PolygonDecomposer::Decompose(const std::vector<Path>& paths) {
   // Beyond this the integer grid would leave the range in which Clipper's arithmetic is exact.
   constexpr float kMaxCoordinate = 1e6f;
+  std::size_t total = 0;
+  for (const Path& path : paths) total += path.size();
+  if (total > kMaxPathVertices) return {};
   ClipperLib::Paths subject;
   for (const Path& path : paths) {
     if (path.size() < 3) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -17,6 +18,10 @@ namespace platform {
 class PolygonDecomposer {
  public:
   static constexpr int kMaxVertices = 8;
+  // Paths with more vertices than this in all are not decomposed (no pieces): the triangulation
+  // grows faster than linearly, and a collider from scene data or code that large would stall a
+  // frame for seconds. A drawn line's outline is thinned far below it.
+  static constexpr std::size_t kMaxPathVertices = 2000;
   // Square metres; pieces below this carry no useful mass or contact and risk Box2D's asserts.
   static constexpr float kMinPieceArea = 1e-6f;
   // Floats are snapped to a grid of 1/kScale metres so that the geometry runs in exact integers.

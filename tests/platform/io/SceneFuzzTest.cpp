@@ -339,6 +339,47 @@ TEST_F(SceneFuzz, HandMadeAttacksFailCleanlyOrRun) {
   }
 }
 
+// Loads too large to make end with one error line: templates nested far too deep, a fan-out of
+// templates that would make a million objects, and a scene of 400,000 empty objects.
+TEST_F(SceneFuzz, OversizedLoadsEndWithALoadError) {
+  const auto expectOneError = [this](const std::string& text, const std::string& wanted) {
+    const fs::path file = root_ / "fuzz-scene.json";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    platform::log::Capture capture;
+    EXPECT_FALSE(platform::io::StartScene(rt, file.string()));
+    ASSERT_EQ(capture.Lines().size(), 1u) << ::testing::PrintToString(capture.Texts());
+    EXPECT_NE(capture.Lines()[0].text.find(wanted), std::string::npos) << capture.Lines()[0].text;
+  };
+  const auto instance = [](const std::string& name) {
+    return json({{"template", "templates/" + name + ".json"}});
+  };
+
+  constexpr int kChain = 2000;
+  for (int i = 0; i < kChain; ++i) {
+    json node = {{"name", "Link"}};
+    if (i + 1 < kChain)
+      node["children"] = json::array({instance("chain-" + std::to_string(i + 1))});
+    std::ofstream(root_ / "templates" / ("chain-" + std::to_string(i) + ".json"))
+        << json({{"objects", {node}}}).dump();
+  }
+  expectOneError(json({{"objects", {instance("chain-0")}}}).dump(), "templates nested deeper than");
+
+  for (int level = 0; level < 7; ++level) {
+    json children = json::array();
+    for (int k = 0; k < 10; ++k) {
+      children.push_back(level == 6 ? json({{"name", "Leaf"}})
+                                    : instance("fan-" + std::to_string(level + 1)));
+    }
+    std::ofstream(root_ / "templates" / ("fan-" + std::to_string(level) + ".json"))
+        << json({{"objects", {{{"name", "Fan"}, {"children", children}}}}}).dump();
+  }
+  expectOneError(json({{"objects", {instance("fan-0")}}}).dump(), "objects in one load");
+
+  std::string wide = "{\"objects\": [";
+  for (int i = 0; i < 400000; ++i) wide += i ? ",{}" : "{}";
+  expectOneError(wide + "]}", "objects in one load");
+}
+
 TEST_F(SceneFuzz, MutatedScenesFailCleanlyOrRun) {
   std::vector<fs::path> files = Sources(fs::path(INKSHIELD_ASSETS_DIR) / "scenes");
   for (const fs::path& f :

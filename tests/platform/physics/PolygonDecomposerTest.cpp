@@ -200,6 +200,23 @@ TEST(PolygonDecomposer, DegeneratePathsGiveNoPieces) {
   for (const auto& paths : inputs) EXPECT_TRUE(PolygonDecomposer::Decompose(paths).empty());
 }
 
+// A path of 16,000 vertices would take the triangulation a minute in one frame: past the limit
+// there are no pieces; at the limit a path still decomposes.
+TEST(PolygonDecomposer, PathsPastTheVertexLimitGiveNoPieces) {
+  const auto star = [](std::size_t n) {
+    Path p;
+    for (std::size_t i = 0; i < n; ++i) {
+      const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
+      const float r = i % 2 ? 1.f : 2.f;
+      p.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return p;
+  };
+  EXPECT_FALSE(PolygonDecomposer::Decompose({star(PolygonDecomposer::kMaxPathVertices)}).empty());
+  EXPECT_TRUE(PolygonDecomposer::Decompose({star(16000)}).empty());
+  EXPECT_TRUE(PolygonDecomposer::Decompose({star(1500), star(1500)}).empty()) << "counted in all";
+}
+
 TEST(ShapeFactory, HullRejectsWhatBox2DWouldAssertOn) {
   EXPECT_TRUE(platform::ShapeFactory::Hull({{0, 0}, {1, 0}, {0, 1}}).has_value());
   // Points closer than Box2D's weld distance collapse to fewer than three.
