@@ -11,6 +11,7 @@
 #include "tests/platform/prefs/TempFolder.h"
 #include "tests/support/Dice.h"
 #include "tests/support/Files.h"
+#include "tests/support/TextMutator.h"
 
 // Whatever settings.json holds, the game reads defaults or the stored values, writes, and saves a
 // file that reads back; and an unreadable file is kept aside byte for byte.
@@ -36,26 +37,7 @@ const char* const kValid =
 
 // A valid file with a few bytes changed, dropped or cut off.
 std::string Mutated(Dice& dice) {
-  std::string text = kValid;
-  const std::size_t changes = 1 + dice.Below(4);
-  for (std::size_t i = 0; i < changes && !text.empty(); ++i) {
-    const std::size_t at = dice.Below(text.size());
-    switch (dice.Below(4)) {
-      case 0:
-        text[at] = static_cast<char>(dice.Next() & 0xff);
-        break;
-      case 1:
-        text.erase(at, 1);
-        break;
-      case 2:
-        text.insert(at, 1, "{}[]\":,0-e\\"[dice.Below(11)]);
-        break;
-      default:
-        text.resize(at);
-        break;
-    }
-  }
-  return text;
+  return testsupport::MutateText(kValid, dice);
 }
 
 class SettingsFuzz : public ::testing::Test {
