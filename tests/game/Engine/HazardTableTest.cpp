@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The acid's own loss comes after delayToLose; OnLost is raised at once.
         HazardCase{"CapybaraIntoAcid", Hazard::Acid, Faller::Capybara, 1, {}, true, false, 1},
+        HazardCase{"CapybaraOntoSpikes", Hazard::Spikes, Faller::Capybara, 0, {}, false, true, 0},
         HazardCase{"CapybaraOntoWater",
                    Hazard::SolidWater,
                    Faller::Capybara,
@@ -97,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    false,
                    0},
+        HazardCase{"BeeIntoAcid", Hazard::Acid, Faller::Bee, 0, {}, true, false, 1},
         HazardCase{"BeeOntoSpikes", Hazard::Spikes, Faller::Bee, 0, {}, false, false, 0},
         HazardCase{"BeeOntoWater", Hazard::SolidWater, Faller::Bee, 0, {}, false, false, 0},
         HazardCase{"BeeIntoWater", Hazard::WaterTrigger, Faller::Bee, 0, {}, false, false, 0}),
