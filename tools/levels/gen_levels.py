@@ -44,6 +44,8 @@ CAPYBARA_FEET = 0.68
 # then), and the finger moves this far in each frame (each step is one line point).
 STROKE_FIRST_FRAME = 30
 STROKE_STEP = 0.08
+# A generous bound on the frames from the end of the stroke until every nest has released its bees.
+RELEASE_FRAMES = 300
 SKINS = ["Capybara", "CapybaraGirl", "FrenchCapybara", "Clown", "Doctor", "Dracula", "Faraon",
          "Pirat", "Santa"]
 
@@ -113,9 +115,11 @@ def ground(name, x0, x1, top):
             children.append(t)
         y -= 1.15
         row += 1
+    # The capybara's head sensors ignore colliders named "ground"; bees bounce off "CantDrawOver".
     box = {"type": "BoxCollider", "fields": {"size": [num(x1 - x0), num(height)],
                                              "offset": [0, num(-height / 2)]}}
-    return obj(name, [cx, top], [box], children)
+    children.insert(0, obj("ground", None, [box], layer="CantDrawOver"))
+    return obj(name, [cx, top], None, children)
 
 
 def pool(kind, name, x0, x1, surface):
@@ -329,7 +333,15 @@ def outputs(n, desc, base, where):
     files[os.path.join(strokes, "win_shifted.json")] = stroke_file(
         stroke_events(desc["win"]["points"], desc.get("shift", [0.12, 0.12])))
     files[os.path.join(strokes, "lose.json")] = stroke_file(stroke_events(desc["lose"]["points"]))
+    files[os.path.join(strokes, "frames")] = f"{play_frames(desc)}\n"
     return files
+
+
+def play_frames(desc):
+    """Frames enough for a recorded run to reach its end: the longest stroke, the bees' release,
+    the countdown and the win panel."""
+    longest = max(len(densify(desc[k]["points"])) for k in ("win", "lose"))
+    return STROKE_FIRST_FRAME + longest + RELEASE_FRAMES + math.ceil(desc["time"] * 60) + 120
 
 
 def main():
