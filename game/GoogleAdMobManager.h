@@ -80,8 +80,6 @@ class GoogleAdMobManager : public platform::Component {
   // Asks for a new banner; also the target of the banner's delayed retry by name.
   void RequestBanner();
   void CreateBannerView(const std::string& adId, platform::ads::AdSize adaptiveSize);
-  void KeepInterstitial(std::shared_ptr<platform::ads::InterstitialAd> ad);
-  void KeepRewarded(std::shared_ptr<platform::ads::RewardedAd> ad);
 
   std::shared_ptr<platform::ads::InterstitialAd> _interstitialAd;
   std::shared_ptr<platform::ads::BannerView> _bannerView;

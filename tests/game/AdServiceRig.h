@@ -14,9 +14,9 @@
 
 namespace adstest {
 
-// The live ad service on its own object in a runtime with tweens and the simulated network
-// (answers in the next frame unless a test sets a latency); the log is captured. Build index 1
-// is an empty scene, so start-up has somewhere to go.
+// An ad service (by default the live one) on its own object in a runtime with tweens and the
+// simulated network (answers in the next frame unless a test sets a latency); the log is captured.
+// Build index 1 is an empty scene, so start-up has somewhere to go.
 class AdServiceRig : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60;
@@ -40,8 +40,12 @@ class AdServiceRig : public ::testing::Test {
 
   // Makes the service; its scene start (and so the network's start-up) runs in the next frame.
   GoogleAdMobManager& Make() {
-    service = &rt.activeScene().CreateObject("AdService").AddComponent<GoogleAdMobManager>();
+    service = &MakeService<GoogleAdMobManager>();
     return *service;
+  }
+  template <typename Service>
+  Service& MakeService() {
+    return rt.activeScene().CreateObject("AdService").AddComponent<Service>();
   }
   void Frames(int n = 1) {
     for (int i = 0; i < n; ++i) rt.Frame(kFrame);
