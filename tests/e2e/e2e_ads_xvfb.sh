@@ -16,23 +16,31 @@ set -euo pipefail
 bin="$1"; out="$2"; here="$3"
 source "$here/window_game.sh"
 click() {
-  xdotool mousemove --window "$win" "$1" "$2"
+  xdotool mousemove --window "$win" "$1" "$2" || { echo "FAIL: cannot move to $1,$2"; exit 1; }
   xdotool mousedown 1
   sleep 0.15
   xdotool mouseup 1
 }
-# From the start scene (the network starts in 0.3 s) to the menu, whose banner loads in 0.5 s.
+# From the start scene (the network starts in 0.3 s) to the menu, whose banner loads in 0.5 s;
+# a slow machine may take longer, so wait for the banner's own line.
 game_start banner --settings-dir "$out/settings"
-sleep 3
+for _ in $(seq 600); do
+  grep -qF "Banner view loaded an ad" "$out/banner.log" && break
+  kill -0 "$game" 2>/dev/null || { echo "FAIL: the game ended early"; cat "$out/banner.log"; exit 1; }
+  sleep 0.1
+done
+grep -qF "Banner view loaded an ad" "$out/banner.log" ||
+  { echo "FAIL: the banner did not load"; cat "$out/banner.log"; exit 1; }
+sleep 0.5
 click $((WIDTH / 2)) $((HEIGHT - 12))  # the strip across the bottom
-sleep 1
+sleep 2
 # The page's close button: a square of 12% of the window's shorter side, 30% of it in from the
 # top right corner.
 read -r cx cy < <(python3 -c "
 s = max(48, min($WIDTH, $HEIGHT) * 0.12); m = s * 0.3
 print(round($WIDTH - m - s / 2), round(m + s / 2))")
 click "$cx" "$cy"
-sleep 1
+sleep 2
 game_stop
 INNER
 
