@@ -15,10 +15,11 @@ bash "$here/xvfb_session.sh" 1600x1200x24 bash -s "$bin" "$out" "$here" <<'INNER
 set -euo pipefail
 bin="$1"; out="$2"; here="$3"
 source "$here/window_game.sh"
-stroke="$here/../game/Line/strokes/arc_long.json"
-# The stroke leaves most of the ink; the countdown of 9 s then runs out, the tick pops and 1 s
-# later the win panel opens (0.7 s). Judged 15 s after the stroke. The runs go by real time (no
-# --frames), so that these waits match the game's clock on a slow machine too.
+# A dome over the capybara that the bees cannot pass, drawn with under a third of the ink; the
+# countdown of 9 s then runs out, the tick pops and 1 s later the win panel opens (0.7 s). Judged
+# 15 s after the stroke. The runs go by real time (no --frames), so that these waits match the
+# game's clock on a slow machine too.
+stroke="$here/strokes/dome_over_capybara.json"
 game_start won --scene "Scenes/Level 1" --settings-dir "$out/settings-won"
 game_resize 1100 700
 sleep 2

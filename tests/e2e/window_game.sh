@@ -35,7 +35,7 @@ game_start() {
   game=$!
   game_name="$name"
   win=""
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     win="$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1 || true)"
     [[ -n "$win" ]] && break
     kill -0 "$game" 2>/dev/null || break

@@ -3,19 +3,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Engine/DataSaver.h"
 #include "game/Engine/InkBar.h"
 #include "game/Engine/LevelManager.h"
+#include "game/GoogleAdMobManager.h"
 #include "game/LocalizationManager.h"
 #include "game/UI/Score.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/prefs/StoredSettings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenSystem.h"
@@ -476,6 +480,134 @@ TEST_F(SceneChange, RestartKillsTheRunningTweensFirst) {
 TEST_F(SceneChange, TheWayToTheMenuKillsTheRunningTweensFirst) {
   EXPECT_FALSE(TweenSurvives([this] { ui->ToMenu(); }));
   EXPECT_THAT(loads, ElementsAre(1));
+}
+
+// Holds the rewarded requests it is given, so that a test answers them when it likes.
+class HeldAds : public GoogleAdMobManager {
+ public:
+  std::vector<std::pair<AdAction, AdAction>> rewarded;
+
+  void OnCreate() override { googleAdMobManager = this; }
+  void OnSceneStart() override {}
+  void OnFrame() override {}
+  void ShowRewardedAd(AdAction onSuccess, AdAction onFailed) override {
+    rewarded.emplace_back(std::move(onSuccess), std::move(onFailed));
+  }
+  // Runs the success (or the failure) of the oldest request not yet answered.
+  void Answer(bool earned) {
+    ASSERT_FALSE(rewarded.empty());
+    auto [onSuccess, onFailed] = std::move(rewarded.front());
+    rewarded.erase(rewarded.begin());
+    earned ? onSuccess.Run() : onFailed.Run();
+  }
+
+  static void Reflect(platform::TypeBuilder<HeldAds>&) {}
+};
+
+// The interface with an ad service that lives across scenes, as the start scene's does, and a
+// hidden hint picture.
+class Rewards : public SceneChange {
+ protected:
+  void SetUp() override {
+    SceneChange::SetUp();
+    platform::GameObject& service = rt.persistentScene().CreateObject("Ads");
+    ads = &service.AddComponent<HeldAds>();
+    platform::GameObject& hint = rt.activeScene().CreateObject("Hint");
+    picture = &hint.AddComponent<platform::SpriteRenderer>();
+    picture->color = {1, 1, 1, 0.8f};
+    hint.SetActive(false);
+    engine->hint = &hint;
+  }
+  void TearDown() override {
+    GoogleAdMobManager::googleAdMobManager = nullptr;
+    SceneChange::TearDown();
+  }
+  static int Gems() { return platform::StoredSettings::GetInt("gems", 0); }
+
+  HeldAds* ads = nullptr;
+  platform::SpriteRenderer* picture = nullptr;
+  platform::log::Capture log;
+};
+
+TEST_F(Rewards, GemRewardsAreTwentyToFiftyNineAndAddUp) {
+  int before = Gems();
+  int low = 100, high = 0;
+  for (int i = 0; i < 300; ++i) {
+    i % 2 ? ui->WatchRewardedAds() : ui->WatchRewardedAdsGem();
+    ads->Answer(true);
+    const int reward = Gems() - before;
+    low = std::min(low, reward);
+    high = std::max(high, reward);
+    before = Gems();
+  }
+  EXPECT_EQ(low, 20);
+  EXPECT_EQ(high, 59);
+  EXPECT_EQ(ui->gems, Gems());
+}
+
+TEST_F(Rewards, AFailedAdOpensTheErrorPanelAndGivesNothing) {
+  for (auto ask : {+[](UIManager& u) { u.WatchRewardedAds(); }, +[](UIManager& u) { u.ShowHint(); },
+                   +[](UIManager& u) { u.SkipLevel(); }}) {
+    ui->CloseErrorPanel();
+    ask(*ui);
+    ads->Answer(false);
+    EXPECT_TRUE(errorPanel->activeSelf());
+  }
+  EXPECT_EQ(Gems(), 0);
+  EXPECT_FALSE(engine->hint->activeSelf());
+}
+
+TEST_F(Rewards, TheHintFadesInWhenTheRewardIsEarned) {
+  ui->ShowHint();
+  ads->Answer(true);
+  EXPECT_TRUE(engine->hint->activeSelf());
+  EXPECT_FLOAT_EQ(picture->color.a, 0);
+  Seconds(0.4);
+  EXPECT_NEAR(picture->color.a, 0.8f * 0.4f / 0.75f, 0.03f);
+  Seconds(0.4);
+  EXPECT_FLOAT_EQ(picture->color.a, 0.8f);
+}
+
+TEST_F(Rewards, NoHintIsAskedForOnceATouchHasBegunOnThePlayField) {
+  engine->gameStarted = true;
+  ui->ShowHint();
+  EXPECT_TRUE(ads->rewarded.empty());
+}
+
+TEST_F(Rewards, TheEleventhRestartWaitsForItsAd) {
+  platform::StoredSettings::SetInt("showRestartAdsCount", 10);
+  ui->WatchAdRandom();
+  EXPECT_EQ(platform::StoredSettings::GetInt("showRestartAdsCount", -1), 0);
+  Frames(1);
+  EXPECT_TRUE(loads.empty()) << "no restart before the ad";
+  ads->Answer(false);
+  Frames(1);
+  EXPECT_TRUE(loads.empty()) << "a failed ad leaves the level as it is";
+  EXPECT_TRUE(errorPanel->activeSelf());
+
+  ui->WatchAdRandom();  // the count stands at 0 again: a plain restart
+  EXPECT_EQ(platform::StoredSettings::GetInt("showRestartAdsCount", -1), 1);
+  platform::StoredSettings::SetInt("showRestartAdsCount", 20);
+  ui->WatchAdRandom();
+  ads->Answer(true);
+  Frames(1);
+  EXPECT_THAT(loads, ElementsAre(0));
+}
+
+// The player has left the level (here for the menu) before the ad's reward comes.
+TEST_F(Rewards, RewardsThatComeAfterTheirLevelHasEnded) {
+  ui->WatchRewardedAds();
+  ui->ShowHint();
+  platform::StoredSettings::SetInt("gems", 100);
+  ui->ToMenu();
+  Frames(1);
+  ASSERT_FALSE(UIManager::manager);
+  ads->Answer(true);
+  EXPECT_GE(Gems(), 120) << "the gems are still the player's";
+  EXPECT_LT(Gems(), 160);
+  EXPECT_EQ(log.Count("The hint reward came after its level had ended"), 0);
+  ads->Answer(true);
+  EXPECT_EQ(log.Count("The hint reward came after its level had ended"), 1);
 }
 
 }  // namespace
