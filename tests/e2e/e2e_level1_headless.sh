@@ -14,9 +14,9 @@ import png_tools
 
 INK = (0x2D, 0x24, 0x40)  # the level's line colour
 img = png_tools.read_png(sys.argv[1])
-# The interface's outlines at the top share the ink's dark tone: look below them only.
-# The buttons in the lower corners are outlined in it too: look above them.
-found = png_tools.colour_rows(img, INK, tolerance=12, min_count=3, top=0.2, bottom=0.88)
+# The interface's outlines at the top (the meter, the caption, the buttons' block) share the ink's
+# dark tone: look below them only.
+found = png_tools.colour_rows(img, INK, tolerance=12, min_count=3, top=0.3)
 if sys.argv[2] == "none":
     if found: sys.exit(f"FAIL: {sys.argv[1]}: ink on the screen where none should be")
     sys.exit(0)

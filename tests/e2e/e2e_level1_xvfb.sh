@@ -18,7 +18,7 @@ bin="$1"; out="$2"; stroke="$3"; here="$4"
 source "$here/window_game.sh"
 # By real time (no --frames), so that the wait below matches the game's clock on a slow machine.
 game_start window --scene "Scenes/Level 1" --settings-dir "$out/settings"
-sleep 3  # let the level start (slow under a loaded machine)
+game_wait_level
 game_stroke "$stroke"
 # Judged once the line has settled and before the countdown ends the level (a panel then covers
 # it).

@@ -16,24 +16,26 @@ set -euo pipefail
 bin="$1"; out="$2"; here="$3"
 source "$here/window_game.sh"
 # A dome over the capybara that the bees cannot pass, drawn with under a third of the ink; the
-# countdown of 9 s then runs out, the tick pops and 1 s later the win panel opens (0.7 s). Judged
-# 15 s after the stroke. The runs go by real time (no --frames), so that these waits match the
-# game's clock on a slow machine too.
+# countdown of 9 s then runs out, the tick pops and 1 s later the win panel opens, storing the
+# passed level at once, and takes 0.7 s to open. The runs go by real time (no --frames).
 stroke="$here/strokes/dome_over_capybara.json"
 game_start won --scene "Scenes/Level 1" --settings-dir "$out/settings-won"
 game_resize 1100 700
-sleep 2
+game_wait_level
 game_stroke "$stroke"
-sleep 15
+game_wait_setting passedLevels 1
+sleep 2
 game_stop
 
 game_start next --scene "Scenes/Level 1" --settings-dir "$out/settings-next" --seed 7
 game_resize 480 1000
-sleep 2
+game_wait_level
 game_stroke "$stroke"
-sleep 15
+game_wait_setting passedLevels 1
+sleep 2
 game_press 0 -340  # the win panel's next button
-sleep 4
+game_wait_setting level 2
+sleep 2
 game_stop
 INNER
 

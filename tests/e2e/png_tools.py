@@ -57,10 +57,9 @@ def matches(img, x, y, colour, tolerance):
     return all(abs(row[o + k] - colour[k]) <= tolerance for k in range(3))
 
 
-def colour_rows(img, colour, tolerance=12, min_count=3, top=0.0, bottom=1.0):
-    """The rows from `top` to before `bottom` (fractions of the height) with at least min_count
-    pixels of colour."""
-    return [y for y in range(int(top * img.height), int(bottom * img.height))
+def colour_rows(img, colour, tolerance=12, min_count=3, top=0.0):
+    """The rows (from `top`, a fraction of the height) with at least min_count pixels of colour."""
+    return [y for y in range(int(top * img.height), img.height)
             if sum(1 for x in range(img.width) if matches(img, x, y, colour, tolerance)) >= min_count]
 
 

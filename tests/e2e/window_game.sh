@@ -3,7 +3,11 @@
 #                          python3, makes "$out" and sets the environment of a real window.
 # Inside the session (source this file there again), with $bin and $out set:
 # game_start NAME ARGS...  starts "$bin" with ARGS, its log in "$out/NAME.log" and its screenshot
-#                          in "$out/NAME.png" at exit; sets game (the pid), win, WIDTH and HEIGHT.
+#                          in "$out/NAME.png" at exit; sets game (the pid), win, WIDTH, HEIGHT and
+#                          settings (the --settings-dir given).
+# game_wait_log TEXT [S]   waits (up to S seconds, 60 by default) until the game's log holds TEXT.
+# game_wait_level          waits until the level scene is built and has run its first second.
+# game_wait_setting K V    waits (up to 60 s) until the stored setting K is saved with value V.
 # game_resize W H          resizes the window and reads its size again.
 # game_stroke FILE         draws a recorded stroke (world units) with the mouse.
 # game_press X Y           clicks at a point given in reference units from the window's centre
@@ -31,6 +35,12 @@ window_preamble() {
 game_start() {
   local name="$1"
   shift
+  settings=""
+  local previous=""
+  for a in "$@"; do
+    [[ "$previous" == "--settings-dir" ]] && settings="$a"
+    previous="$a"
+  done
   "$bin" "$@" --screenshot "$out/$name.png" >"$out/$name.log" 2>&1 &
   game=$!
   game_name="$name"
@@ -46,6 +56,37 @@ game_start() {
     exit 1
   fi
   eval "$(xdotool getwindowgeometry --shell "$win")"  # WIDTH, HEIGHT
+}
+
+game_wait_log() {
+  local tries=$(( ${2:-60} * 10 ))
+  for _ in $(seq "$tries"); do
+    grep -qF "$1" "$out/$game_name.log" && return 0
+    sleep 0.1
+  done
+  echo "FAIL: $game_name: the log never showed \"$1\""; cat "$out/$game_name.log"; exit 1
+}
+
+game_wait_level() {
+  # Every nest logs its bee counts when the level is created.
+  game_wait_log "dumbBeeCount"
+  sleep 1
+}
+
+game_wait_setting() {
+  local file="$settings/settings.json"
+  for _ in $(seq 600); do
+    if [[ -s "$file" ]] && python3 - "$file" "$1" "$2" <<'PY'
+import json, sys
+try:
+    sys.exit(0 if str(json.load(open(sys.argv[1])).get(sys.argv[2])) == sys.argv[3] else 1)
+except ValueError:
+    sys.exit(1)
+PY
+    then return 0; fi
+    sleep 0.1
+  done
+  echo "FAIL: $game_name: the setting $1 never became $2"; cat "$out/$game_name.log"; exit 1
 }
 
 game_resize() {

@@ -99,20 +99,19 @@ def ui(path):
 
 # The in-play panel: the caption under the level's ink meter, in a canvas that keeps the reference
 # width as the level's own canvas does, so that it stays under the meter in every window shape;
-# two buttons in each lower corner, where the levels keep their ground or water, so that they
-# hide no nest or capybara.
-LOW_LEFT, LOW_RIGHT = (0, 0), (1, 0)
-ROW = 120
+# the four buttons in a block at the top left, below the meter's drop, clear of the countdown and
+# of the ad banner along the bottom.
+TOP_LEFT = (0, 1)
 main = obj("Main", [rect(stretch=True)], [
     obj("Top", [rect(stretch=True),
                 {"type": "Canvas", "fields": {"referenceResolution": [1080, 1920],
                                               "matchWidthOrHeight": 0, "sortingOrder": 10}}], [
         label("Caption", (0, -225), (560, 80), 60, anchor=(0.5, 1), minimum=30),
     ]),
-    button("Menu", ui("btn_menu"), "ToMenu", (105, ROW), (170, 170), LOW_LEFT),
-    button("Restart", ui("btn_restart"), "WatchAdRandom", (285, ROW), (170, 170), LOW_LEFT),
-    button("Skip", ui("btn_skip"), "SkipLevel", (-285, ROW), (170, 170), LOW_RIGHT),
-    button("Hint", ui("btn_hint"), "ShowHint", (-105, ROW), (170, 170), LOW_RIGHT),
+    button("Menu", ui("btn_menu"), "ToMenu", (95, -300), (150, 150), TOP_LEFT),
+    button("Restart", ui("btn_restart"), "WatchAdRandom", (255, -300), (150, 150), TOP_LEFT),
+    button("Skip", ui("btn_skip"), "SkipLevel", (95, -460), (150, 150), TOP_LEFT),
+    button("Hint", ui("btn_hint"), "ShowHint", (255, -460), (150, 150), TOP_LEFT),
 ])
 
 tick = obj("Tick", [rect(pos=(0, 260), size=(300, 300)), image(ui("tick"))], active=False)
@@ -190,7 +189,7 @@ controller = {
 root = obj(ROOT, [
     rect(stretch=True),
     # The canvas of the buttons and panels, over the level's; it keeps the reference height, so
-    # that the panels fit wide windows as well as tall ones and the buttons stay in the corners.
+    # that the panels fit wide windows as well as tall ones and the buttons stay in their corner.
     {"type": "Canvas", "fields": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 1,
                                   "sortingOrder": 11}},
     {"type": "UIManager", "fields": controller},

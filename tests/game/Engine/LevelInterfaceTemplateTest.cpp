@@ -128,7 +128,7 @@ TEST_F(LevelInterfaceTemplateTest, TheCaptionAndTitlesSpeakTheDevicesLanguage) {
 // stroke.
 TEST_F(LevelInterfaceTemplateTest, TheHintButtonAsksForAnAdAndTheRestartButtonRestarts) {
   UIManager& ui = Start();
-  Tap(1080 - 105, 1920 - 120);  // the hint, in the lower right corner
+  Tap(255, 460);  // the hint, in the block at the top left
   EXPECT_FALSE(Engine::GameEngine::Engine->gameStarted);
   EXPECT_TRUE(ui.adErrorPanel->activeSelf()) << "without an ad service the request fails";
 
@@ -136,7 +136,7 @@ TEST_F(LevelInterfaceTemplateTest, TheHintButtonAsksForAnAdAndTheRestartButtonRe
   Tap(540, 1920 / 2 + 170);  // its close button
   EXPECT_FALSE(ui.adErrorPanel->activeSelf());
 
-  Tap(285, 1920 - 120);  // the restart, in the lower left corner
+  Tap(255, 300);  // the restart
   EXPECT_EQ(platform::StoredSettings::GetInt("showRestartAdsCount", 0), 1);
   EXPECT_NE(UIManager::manager.Get(), &ui) << "the level was loaded again";
 }
