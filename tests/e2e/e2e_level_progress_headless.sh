@@ -69,11 +69,12 @@ PY
 run next 830 800  # the panel is open from about frame 730
 check next
 
-# The menu's play button (world 0, -2.35), then the level's skip button above the banner's edge.
+# The menu's play button (world 0, -2.35), then the level's skip button in the interface's block
+# at the top left.
 python3 - > "$out/skip.json" <<'PY'
 import json
 events = []
-for frame, x, y in ((60, 0, -2.35), (150, 2.646, -8.0)):
+for frame, x, y in ((60, 0, -2.35), (150, -4.635, 5.208)):
     events += [{"frame": frame, "phase": "began", "x": x, "y": y},
                {"frame": frame + 2, "phase": "ended", "x": x, "y": y}]
 print(json.dumps({"events": events}))
