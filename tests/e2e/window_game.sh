@@ -45,9 +45,16 @@ game_start() {
   game=$!
   game_name="$name"
   win=""
+  # A window that the video driver replaces while it starts up can be found first: the one taken
+  # is the last found, still there and still the last half a second later.
   for _ in $(seq 600); do
-    win="$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1 || true)"
-    [[ -n "$win" ]] && break
+    win="$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | tail -n 1 || true)"
+    if [[ -n "$win" ]] && xdotool getwindowgeometry "$win" >/dev/null 2>&1; then
+      sleep 0.5
+      [[ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | tail -n 1 || true)" == "$win" ]] &&
+        xdotool getwindowgeometry "$win" >/dev/null 2>&1 && break
+    fi
+    win=""
     kill -0 "$game" 2>/dev/null || break
     sleep 0.1
   done
