@@ -18,7 +18,7 @@ source "$here/window_game.sh"
 # A dome over the capybara that the bees cannot pass, drawn with under a third of the ink; the
 # countdown of 9 s then runs out, the tick pops and 1 s later the win panel opens, storing the
 # passed level at once, and takes 0.7 s to open. The runs go by real time (no --frames).
-stroke="$here/strokes/dome_over_capybara.json"
+stroke="$here/strokes/round_dome_three_stars.json"
 game_start won --scene "Scenes/Level 1" --settings-dir "$out/settings-won"
 game_resize 1100 700
 game_wait_level
