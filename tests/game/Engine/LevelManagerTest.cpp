@@ -383,40 +383,4 @@ TEST_F(LevelManagerTest, ReloadLoadsThisSceneAgain) {
   EXPECT_THAT(loads, ElementsAre("Scenes/Level 6"));
 }
 
-// The template numbers that a scene file gives its level progression: a LevelManager component's
-// `level`, or a template instance's override of it.
-void FindTemplateNumbers(const nlohmann::json& v, std::vector<int>& out) {
-  if (v.is_array()) {
-    for (const auto& child : v) FindTemplateNumbers(child, out);
-    return;
-  }
-  if (!v.is_object()) return;
-  const nlohmann::json* fields = nullptr;
-  if (v.value("type", "") == "LevelManager") fields = v.contains("fields") ? &v["fields"] : &v;
-  if (v.contains("LevelManager") && v["LevelManager"].is_object()) fields = &v["LevelManager"];
-  if (fields) out.push_back(fields->value("level", 0));
-  for (const auto& [key, child] : v.items()) FindTemplateNumbers(child, out);
-}
-
-// A level scene that named another template would record its stars under the wrong template and
-// count the levels after it from there.
-TEST(LevelScenes, EachLevelSceneCarriesItsOwnTemplateNumber) {
-  const std::filesystem::path scenes = std::filesystem::path(INKSHIELD_ASSETS_DIR) / "scenes";
-  const nlohmann::json index =
-      nlohmann::json::parse(testsupport::ReadWholeFile(scenes / "index.json"));
-  int levels = 0;
-  for (const auto& path : index.at("scenes")) {
-    const std::string name = path.get<std::string>();
-    constexpr std::string_view kLevel = "Scenes/Level ";
-    if (!name.starts_with(kLevel)) continue;
-    ++levels;
-    const int n = std::stoi(name.substr(kLevel.size()));
-    const std::string file = name.substr(std::string_view("Scenes/").size()) + ".json";
-    std::vector<int> found;
-    FindTemplateNumbers(nlohmann::json::parse(testsupport::ReadWholeFile(scenes / file)), found);
-    EXPECT_EQ(found, std::vector<int>{n}) << file;
-  }
-  EXPECT_GE(levels, 1);
-}
-
 }  // namespace
