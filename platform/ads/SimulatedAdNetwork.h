@@ -33,9 +33,9 @@ class FullScreenAd;
 // the game (the level stands still beneath it), takes every touch, and keeps what it reports
 // queued until the game runs again: a click that closes an ad never reaches the level.
 //
-// Add it to the runtime, show it to the Renderer (it is a Drawable of the overlay pass, above
-// every canvas) and hand it the input (InputSystem::SetCapture). The player's actions are also
-// public, for tests: Click, Close, ClickBanner.
+// Add it to the runtime and hand it the input (InputSystem::SetCapture); it draws itself, a
+// Drawable of the overlay pass above every canvas. The player's actions are also public, for
+// tests: Click, Close, ClickBanner.
 class SimulatedAdNetwork final : public AdNetwork,
                                  public RuntimeSystem,
                                  public Drawable,
