@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Level 1 won in a real window under Xvfb, with real pointer events (xdotool): the win panel with
 # its three stars, whole in a wide window; in a tall one its next button moves the player on to
-# level count 2.
+# level count 2 and loads its scene.
 # Arguments: the inkshield binary and a scratch directory.
 set -euo pipefail
 bin="$1"
@@ -65,8 +65,8 @@ settings = json.load(open(f"{out}/settings-next/settings.json"))
 log = open(f"{out}/next.log").read()
 if settings.get("level") != 2:
     sys.exit(f"FAIL: next: the stored level count is {settings.get('level')}, not 2")
-if "Loading 2, with" not in log and "There's no 2, -1 index" not in log:
-    sys.exit("FAIL: next: level 2 was neither loaded nor looked for")
+if "Loading 2, with" not in log:
+    sys.exit("FAIL: next: the scene of level 2 was not loaded")
 nxt = png_tools.read_png(f"{out}/next.png")
 if png_tools.matches(nxt, *at(nxt, 0, 440), RIBBON, 40):
     sys.exit("FAIL: next.png: the win panel is still open")
