@@ -13,11 +13,12 @@ rm -rf "$out" && mkdir -p "$out"
 here="$(cd "$(dirname "$0")" && pwd)"
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The stroke of arc_long.json, then taps on the win panel's next button (reference point 0, -340
+# The winning stroke of Level 1 (a dome that keeps the bees off), then taps on the win panel's
+# next button (reference point 0, -340
 # of the 1080 x 1920 canvas: world y -340 / 96 at the camera's orthographic size 10) at the given
 # frames, after the countdown of 9 s, the 1 s win delay and the panel's 0.7 s opening.
 script() {
-  python3 - "$here/../game/Line/strokes/arc_long.json" "$@" <<'PY'
+  python3 - "$here/levels/Level 1/win.json" "$@" <<'PY'
 import json, sys
 events = json.load(open(sys.argv[1]))["events"]
 for frame in sys.argv[2:]:
