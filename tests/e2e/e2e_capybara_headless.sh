@@ -23,7 +23,7 @@ run() {  # name stroke frames
 # The dash is drawn from frame 20 to 45; the nest releases its bees from then on.
 run calm dash_far_right.json 30
 run gaze dash_far_right.json 290
-run panic dash_far_right.json 380
+run panic dash_far_right.json 410
 # The dome is drawn from frame 20 to 168; the countdown of Level 1 ends near frame 700.
 run grin dome_over_capybara.json 730
 

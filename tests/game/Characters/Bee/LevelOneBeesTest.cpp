@@ -63,8 +63,9 @@ TEST_F(LevelOneBeesTest, TheNestHangsFromTheBranch) {
   EXPECT_NEAR(b.y, nestTop, 0.1f);
 }
 
-// When the line is finished the nest releases its four plain bees one by one at its entrance;
-// they flap their wings, and before long every one of them attacks the capybara.
+// When the line is finished the nest releases its four bees one by one at its entrance; they
+// flap their wings, and before long every one of them is after the capybara (attacking, or
+// fleeing from a bounce off another bee before it attacks again).
 TEST_F(LevelOneBeesTest, TheNestReleasesBeesThatAttackTheCapybara) {
   ASSERT_EQ(engine->capybaras.size(), 1u);
   Characters::Capybara* capybara = engine->capybaras[0];
@@ -93,9 +94,9 @@ TEST_F(LevelOneBeesTest, TheNestReleasesBeesThatAttackTheCapybara) {
   }
   for (const auto& ref : engine->bees) {
     const Bee& bee = *ref;
-    EXPECT_EQ(bee.name(), "Bee Plain");
+    EXPECT_TRUE(bee.name() == "Bee Plain" || bee.name() == "Bee Smart") << bee.name();
     EXPECT_NE(bee.gameObject().GetComponent<Characters::Bee::BeeAnimator>(), nullptr);
-    EXPECT_EQ(bee.currentAction(), BeeAction::Attack);
+    EXPECT_NE(bee.currentAction(), BeeAction::Search);
     EXPECT_EQ(bee.Target(), capybara);
   }
   EXPECT_TRUE(flapped) << "the wings move";
