@@ -37,10 +37,7 @@ void LevelsPanel::OnSceneStart() {
   const int allStars = maxLevel * 3;
   if (platform::Label* label = starsCount.Get()) label->text = fmt::format("{0}/{1}", s, allStars);
   if (platform::Label* label = levelsCount.Get()) {
-    LocalizationManager* texts = LocalizationManager::localizationManager.Get();
-    // Without the text service (a menu started on its own) the English entry stands in.
-    const std::string word = texts ? texts->Translate(level, label, kLabelSize)
-                                   : (level.empty() ? std::string() : level.front());
+    const std::string word = LocalizationManager::Localize(level, label, kLabelSize);
     label->text = fmt::format("{0} {1}/{2}", word, p, maxLevel);
   }
   if (platform::Image* bar = starsPercent.Get()) bar->fillAmount = Share(s, allStars);
