@@ -89,12 +89,18 @@ tap() {
 # notch back.
 start grid
 tap 370 1460
+# Building the grid's hundred cells takes a while in a sanitizer build on a busy machine; a
+# drag must not start in the frame that builds it.
+sleep 2
 read -r x y < <(px 260 700)
-xdotool mousemove --window "$win" "$x" "$y" mousedown 1
+xdotool mousemove --window "$win" "$x" "$y"
+sleep 0.3
+xdotool mousedown 1
+sleep 0.3
 for step in $(seq 1 10); do
   read -r x y < <(px 260 $((700 - 20 * step)))
   xdotool mousemove --window "$win" "$x" "$y"
-  sleep 0.03
+  sleep 0.05
 done
 xdotool mouseup 1
 sleep 0.4

@@ -2,17 +2,31 @@
 
 #include "game/Engine/DataKeys.h"
 #include "game/Engine/DataSaver.h"
+#include "game/GoogleAdMobManager.h"
 #include "platform/core/AppVersion.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+
+#include <limits>
 #include "tests/game/UI/MenuRig.h"
 
 using Engine::DataKeys;
 using Engine::DataSaver;
 
 namespace {
+
+// Stands in for the ad service: keeps each rewarded request's actions for the test to answer.
+class RecordingAds : public GoogleAdMobManager {
+ public:
+  std::vector<std::pair<AdAction, AdAction>> rewarded;
+
+  void ShowRewardedAd(AdAction onSuccess, AdAction onFailed) override {
+    rewarded.emplace_back(std::move(onSuccess), std::move(onFailed));
+  }
+  static void Reflect(platform::TypeBuilder<RecordingAds>&) {}
+};
 
 class MenuUIScriptTest : public menutest::MenuRig {
  protected:
@@ -35,8 +49,59 @@ class MenuUIScriptTest : public menutest::MenuRig {
     return *menu;
   }
 
+  // An ad service kept across scene loads, as the start scene keeps it.
+  RecordingAds& Ads() {
+    platform::GameObject& go = Object("Ads");
+    rt.DontDestroyOnLoad(go);
+    auto& ads = go.AddComponent<RecordingAds>();
+    GoogleAdMobManager::googleAdMobManager = &ads;
+    return ads;
+  }
+
   UI::MenuUIScript* menu = nullptr;
 };
+
+TEST_F(MenuUIScriptTest, TheGemAdAddsItsGemsAndClosesTheOfferAndTheShortfallPanels) {
+  RecordingAds& ads = Ads();
+  DataSaver::Save(DataKeys::kGems, 30);
+  Menu();
+  menu->ShowRewardedPanel();
+  menu->NEG->SetActive(true);
+  menu->WatchRewardedAds();
+  ASSERT_EQ(ads.rewarded.size(), 1u);
+  EXPECT_EQ(menu->Gems(), 30) << "nothing before the reward";
+  ads.rewarded[0].first.Run();
+  EXPECT_EQ(menu->Gems(), 80);
+  EXPECT_EQ(menu->gemText->text, "80");
+  EXPECT_FALSE(menu->rewardedPanel->activeSelf());
+  EXPECT_FALSE(menu->NEG->activeSelf());
+  // The failure action opens the menu's ad-error panel.
+  ads.rewarded[0].second.Run();
+  EXPECT_TRUE(menu->adErrorPanel->activeSelf());
+}
+
+TEST_F(MenuUIScriptTest, AGemAdRewardedAfterTheMenuHasGoneStillStoresTheGems) {
+  RecordingAds& ads = Ads();
+  DataSaver::Save(DataKeys::kGems, 30);
+  Menu();
+  menu->WatchRewardedAds();
+  menu->LoadLevel(1, false, nullptr);
+  Frames(1);  // the level scene replaces the menu
+  ASSERT_EQ(UI::MenuUIScript::menuUIScript.Get(), nullptr);
+  ASSERT_EQ(ads.rewarded.size(), 1u);
+  EXPECT_TRUE(ads.rewarded[0].first.Run());
+  EXPECT_EQ(DataSaver::Load(DataKeys::kGems, 0), 80);
+  EXPECT_FALSE(ads.rewarded[0].second.Run()) << "the error panel died with its menu";
+}
+
+TEST_F(MenuUIScriptTest, ARewardOnABalanceAtTheLimitStaysAtTheLimit) {
+  RecordingAds& ads = Ads();
+  DataSaver::Save(DataKeys::kGems, std::numeric_limits<int>::max() - 10);
+  Menu();
+  menu->WatchRewardedAds();
+  ads.rewarded[0].first.Run();
+  EXPECT_EQ(menu->Gems(), std::numeric_limits<int>::max());
+}
 
 TEST_F(MenuUIScriptTest, ShowsTheStoredGemsAndTheBuildsVersion) {
   DataSaver::Save(DataKeys::kGems, 120);
