@@ -56,8 +56,12 @@ Renderer::Renderer(const RendererOptions& options) : previous_(CurrentRenderer()
     return;
   }
   videoStarted_ = true;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, SDL_WINDOW_RESIZABLE);
+  // Hidden until the renderer exists: making a GL renderer may replace the window with a new one,
+  // and a window that showed for a moment would send whoever found it (a window manager, a test
+  // driving the pointer) to a window that no longer exists.
+  window_ =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!window_) {
     log::Error("Cannot open a window: {0}", SDL_GetError());
     return;
@@ -75,6 +79,7 @@ Renderer::Renderer(const RendererOptions& options) : previous_(CurrentRenderer()
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_ShowWindow(window_);
   textures_ = std::make_shared<TextureCache>(renderer_);
   if (Runtime::HasCurrent()) {
     std::weak_ptr<TextureCache> cache = textures_;
