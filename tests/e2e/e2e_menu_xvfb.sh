@@ -18,11 +18,11 @@ bash "$here/xvfb_session.sh" 720x1280x24 bash -s "$bin" "$out" "$here" <<'INNER'
 set -euo pipefail
 bin="$1"; out="$2"; here="$3"
 source "$here/window_game.sh"
-settings="$out/settings/settings.json"
+store="$out/settings/settings.json"
 
 # setting KEY: prints a stored value; setting KEY -: forgets it.
 setting() {
-  python3 - "$settings" "$@" <<'PY'
+  python3 - "$store" "$@" <<'PY'
 import json, os, sys
 path, key = sys.argv[1], sys.argv[2]
 data = json.load(open(path)) if os.path.exists(path) else {}
@@ -59,14 +59,6 @@ tap() {
   game_press "$(($1 - 540))" "$((960 - $2))"
   sleep 0.6
 }
-# wait_log TEXT: waits (up to a minute) until the game's log holds TEXT.
-wait_log() {
-  for _ in $(seq 600); do
-    grep -qF "$1" "$out/$game_name.log" && return 0
-    sleep 0.1
-  done
-  echo "FAIL: $game_name: no line \"$1\""; cat "$out/$game_name.log"; exit 1
-}
 open_grid() {
   tap 370 1460
   # A hundred cells take a while to build in a sanitizer build on a busy machine.
@@ -100,10 +92,10 @@ game_stop
 # 9 s, the tick, the win panel 1 s later), the win panel's menu button, the grid.
 start won
 tap 540 1190
-wait_log "Loading 1, with"
-sleep 4
-game_stroke "$here/../game/Line/strokes/arc_long.json"
-sleep 15
+game_wait_level
+game_stroke "$here/strokes/round_dome_three_stars.json"
+game_wait_setting passedLevels 1
+sleep 2.5  # the win panel opens 1 s after the win, in 0.7 s
 game_press -230 -330  # the win panel's menu button (a canvas that keeps the height)
 sleep 3
 open_grid
@@ -122,8 +114,7 @@ tap 540 402
 tap 990 100      # the shop's close button
 open_grid
 tap 260 690      # the first cell
-wait_log "Loading 1, with"
-sleep 4
+game_wait_level
 game_stop
 INNER
 
