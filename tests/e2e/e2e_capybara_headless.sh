@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Level 1 played headless, watching the capybara: with a line that shields nothing the bees come
 # for it, it turns its head and pupils toward them and panics once they are near; with a dome
-# drawn over it the bees stay out and, when the countdown ends, a grin replaces its head.
+# drawn over it the bees stay out and, when the countdown ends, a grin replaces its head. Left
+# open, it is stung: its head rolls to a side, it cries and the level is lost.
 # Arguments: the inkshield binary and a scratch directory.
 set -euo pipefail
 bin="$1"
@@ -24,6 +25,9 @@ run() {  # name stroke frames
 run calm dash_far_right.json 30
 run gaze dash_far_right.json 290
 run panic dash_far_right.json 410
+# The first sting comes before frame 420; the crying face shows by 480; the level is lost by 520.
+run hurt dash_far_right.json 500
+run lost dash_far_right.json 560
 # The dome is drawn from frame 20 to 168; the countdown of Level 1 ends near frame 700.
 run grin dome_over_capybara.json 730
 
@@ -32,6 +36,11 @@ for name in calm gaze panic grin; do
     echo "FAIL: $name: the capybara was hurt"; exit 1
   fi
 done
+grep -q "Level won" "$out/grin.log" || { echo "FAIL: grin: the level was not won"; exit 1; }
+for line in "Starting to lose 1..." "index: " "losing..."; do
+  grep -qF "$line" "$out/hurt.log" || { echo "FAIL: hurt: no line '$line'"; exit 1; }
+done
+grep -q "Level lost" "$out/lost.log" || { echo "FAIL: lost: the level was not lost"; exit 1; }
 
 python3 - "$out" "$here" <<'PY'
 import os, sys
@@ -42,6 +51,7 @@ import png_tools
 SWEAT = (0x7F, 0xD0, 0xFF)   # the drop on a panicking face
 MOUTH = (0x5A, 0x1E, 0x1E)   # a panicking face's open mouth
 TONGUE = (0xE5, 0x7A, 0x8A)  # the grin's tongue
+TEARS = (0x5B, 0xB8, 0xF5)   # the crying face's tears
 
 def shot(name):
     return png_tools.read_png(os.path.join(out, name + ".png"))
@@ -64,7 +74,7 @@ def differs(a, b):
     x0, y0, x1, y1 = head_box(a)
     return sum(a.pixel(x, y) != b.pixel(x, y) for y in range(y0, y1) for x in range(x0, x1))
 
-calm, gaze, panic, grin = (shot(n) for n in ("calm", "gaze", "panic", "grin"))
+calm, gaze, panic, hurt, grin = (shot(n) for n in ("calm", "gaze", "panic", "hurt", "grin"))
 fails = []
 if differs(calm, gaze) < 200:
     fails.append("gaze: the head looks as it did before the bees came")
@@ -73,6 +83,8 @@ if count(gaze, SWEAT) or count(gaze, MOUTH, 12) or count(gaze, TONGUE):
 # The features are a few pixels at the headless window's size; the run is the same every time.
 if count(panic, SWEAT) < 2 or count(panic, MOUTH, 12) < 20:
     fails.append("panic: no panicking face")
+if count(hurt, TEARS) < 2:
+    fails.append("hurt: no crying face")
 if count(grin, TONGUE) < 3:
     fails.append("grin: no grin")
 if count(grin, SWEAT):
@@ -80,4 +92,4 @@ if count(grin, SWEAT):
 if fails:
     sys.exit("FAIL: " + "; ".join(fails))
 PY
-echo "ok: the capybara turns toward the bees, panics when they are near and grins on a win"
+echo "ok: the capybara turns toward the bees, panics when they are near, cries when stung, grins on a win"
