@@ -10,7 +10,9 @@
 #include "platform/core/Layers.h"
 #include "platform/pathfind/DestinationSetter.h"
 #include "platform/pathfind/PathAgent.h"
+#include "platform/pathfind/PathFinder.h"
 #include "platform/pathfind/PathSeeker.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -375,6 +377,46 @@ TEST_F(FlyingBeeTest, AWinStopsTheAgentAndABeeSetUpAfterTheEndIsStoppedAtOnce) {
     EXPECT_FALSE(bee->rotate);
     EXPECT_TRUE(bee->rigidbody2D->isKinematic());
   }
+}
+
+TEST_F(FlyingBeeTest, APathFollowingBeeFliesAroundAnLShapedLineToItsCapybara) {
+  Characters::Capybara& capybara = Place({0, 0});
+  // The line: a bar over the capybara from x -3 to 2 at y 3, and a leg down from its right end.
+  const auto box = [&](Vector2 lo, Vector2 hi) {
+    platform::GameObject& go = rt.activeScene().CreateObject("DrawingLine");
+    go.transform().SetPosition((lo + hi) * 0.5f);
+    go.AddComponent<platform::BoxCollider>().size = hi - lo;
+  };
+  box({-3, 2.9f}, {2.1f, 3.1f});
+  box({1.9f, 1}, {2.1f, 3.1f});
+  platform::GameObject& grid = rt.activeScene().CreateObject("Grid");
+  auto& finder = grid.AddComponent<platform::PathFinder>();
+  platform::GridGraph graph;
+  graph.width = 60;
+  graph.depth = 60;
+  graph.nodeSize = 0.25f;
+  graph.collisionRadius = 0.25f;
+  graph.obstacleNames = {"DrawingLine"};
+  finder.graphs = {graph};
+  Frames(1);
+  OpenPhysical& bee = MakeBee<OpenPhysical>({4, 5}, true);  // above and right of the corner
+  auto* agent = bee.gameObject().GetComponent<platform::PathAgent>();
+  agent->maxSpeed = 2;
+  agent->forwardAngle = 180;
+  bee.gravity = {0, 0};  // the test's body has no weight to hold up
+  bee.delay = 0;
+  bee.minAdditionalDelay = 0;
+  bee.maxAdditionalDelay = 0;
+  bee.SetCurrentAction(BeeAction::Search);
+  bee.OnCollisionEnter(Contact(Other("Plank", 8), {4, 4}, {0, 1}));  // into the attack now
+  ASSERT_EQ(bee.currentAction(), BeeAction::Attack);
+  bool bounced = false;
+  for (int i = 0; i < 600 && !capybara.capybaraStatus.injured; ++i) {
+    Frames(1);
+    bounced |= bee.currentAction() == BeeAction::Flee;
+  }
+  EXPECT_TRUE(capybara.capybaraStatus.injured) << "it reached the capybara";
+  EXPECT_FALSE(bounced) << "it went around the line instead of into it";
 }
 
 }  // namespace
