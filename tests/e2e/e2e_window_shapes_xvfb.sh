@@ -14,9 +14,16 @@ set -euo pipefail
 bin="$1"; out="$2"; here="$3"
 source "$here/window_game.sh"
 for shape in 1100x700 480x1000 330x500; do
-  game_start "$shape" --scene "Scenes/Level 1" --settings-dir "$out/settings" --frames 400
-  xdotool windowsize "$win" "${shape%x*}" "${shape#*x}"
-  wait "$game" || { echo "FAIL: $shape: the game exited with an error"; cat "$out/$shape.log"; exit 1; }
+  # The run lasts until it is stopped, so a slow machine cannot end it before the resize.
+  game_start "$shape" --scene "Scenes/Level 1" --settings-dir "$out/settings"
+  game_resize "${shape%x*}" "${shape#*x}"
+  for _ in $(seq 50); do
+    [[ "$WIDTH" == "${shape%x*}" && "$HEIGHT" == "${shape#*x}" ]] && break
+    sleep 0.2
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+  done
+  sleep 1.5  # frames drawn at the new size
+  game_stop
 done
 INNER
 
