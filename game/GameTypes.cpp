@@ -8,6 +8,7 @@
 #include "game/LocalizerText.h"
 #include "game/Others/OthersTypes.h"
 #include "game/PathFind/PathFindTypes.h"
+#include "game/PeripheryTypes.h"
 #include "game/UI/UITypes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/TypeRegistry.h"
@@ -34,4 +35,5 @@ void RegisterGameTypes() {
   platform::TypeRegistry::Register<LocalizationManager>("LocalizationManager");
   platform::TypeRegistry::Register<LocalizerText>("LocalizerText");
   RegisterAdsTypes();
+  RegisterPeripheryTypes();
 }

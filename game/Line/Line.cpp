@@ -5,6 +5,7 @@
 
 #include "game/Engine/GameEngine.h"
 #include "game/Line/SpacingRule.h"
+#include "game/LineRendererSmoother.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -139,6 +140,16 @@ void Line::SetPointMinTime(float time, float distance) {
 
 void Line::UsePhysics(bool use) {
   if (rigidbody2D) rigidbody2D->SetKinematic(!use);
+}
+
+void Line::EnableSmoother() {
+  LineRendererSmoother* smoother = gameObject().GetComponent<LineRendererSmoother>();
+  if (!smoother || !_lineRenderer) {
+    platform::log::Error("Line {0} has no smoother or no line renderer", gameObject().name());
+    return;
+  }
+  smoother->InitialState = _lineRenderer->GetPositions();
+  smoother->SmoothPath();
 }
 
 bool Line::IsColliding() const {

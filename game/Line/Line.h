@@ -73,6 +73,9 @@ class Line : public platform::Component {
   // Whether the line's collider has points and touched, at the last physics step, one of the
   // level controller's listed colliders.
   bool IsColliding() const;
+  // Smooths the rendered line with the LineRendererSmoother on this object (its InitialState
+  // becomes the positions as they are now); nothing, with an error line, when there is none.
+  void EnableSmoother();
 
   void SetClock(Clock clock) { clock_ = std::move(clock); }
   static double DeviceSeconds();

@@ -1,0 +1,22 @@
+#include "game/PeripheryTypes.h"
+
+#include "game/FrameRateChecker.h"
+#include "game/Line/DrawManager.h"
+#include "game/Line/Line2.h"
+#include "game/Line/LineCollision.h"
+#include "game/LineRendererSmoother.h"
+#include "game/UI/BgImageAdapter.h"
+#include "game/Utils/HelperScripts/Utils/BackgroundSizeAdapter.h"
+#include "platform/core/TypeRegistry.h"
+
+void RegisterPeripheryTypes() {
+  using platform::TypeRegistry;
+  TypeRegistry::Register<FrameRateChecker>("FrameRateChecker");
+  TypeRegistry::Register<LineRendererSmoother>("LineRendererSmoother");
+  TypeRegistry::Register<Line::DrawManager>("DrawManager");
+  TypeRegistry::Register<Line::Line2>("Line2");
+  TypeRegistry::Register<Line::LineCollision>("LineCollision");
+  TypeRegistry::Register<Utils::HelperScripts::Utils::BackgroundSizeAdapter>(
+      "BackgroundSizeAdapter");
+  TypeRegistry::Register<UI::BgImageAdapter>("BgImageAdapter");
+}
