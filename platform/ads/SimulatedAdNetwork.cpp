@@ -10,6 +10,7 @@
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedAd.h"
+#include "platform/core/Math.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
@@ -482,8 +483,7 @@ void SimulatedAdNetwork::DrawOverlay(Renderer& r, const SimulatedAdLayout& l) {
   if (o.kind == OnScreen::Rewarded) {
     heading = "Rewarded test ad";
     detail = o.earned ? "Reward granted"
-                      : fmt::format("Reward in {0} s",
-                                    static_cast<int>(std::ceil(rewardSecondsLeft() - 1e-9)));
+                      : fmt::format("Reward in {0} s", math::CeilToInt(rewardSecondsLeft() - 1e-9));
   } else if (o.kind == OnScreen::BannerPage) {
     heading = "Advertiser page";
     detail = "Opened from the banner";

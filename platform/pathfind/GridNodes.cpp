@@ -107,10 +107,11 @@ void GridNodes::Block(const ColliderShape& shape, float r) {
   const float fy1 = std::floor((hi.y + reach - origin_.y) / nodeSize_ - 0.5f);
   // Shapes wholly outside the grid block nothing.
   if (!(fx1 >= 0 && fy1 >= 0 && fx0 < width_ && fy0 < depth_)) return;
-  const int x0 = std::max(0, static_cast<int>(fx0));
-  const int x1 = std::min(width_ - 1, static_cast<int>(fx1));
-  const int y0 = std::max(0, static_cast<int>(fy0));
-  const int y1 = std::min(depth_ - 1, static_cast<int>(fy1));
+  // Clamped while still floats: a shape far out (1e30) must not overflow the conversion.
+  const int x0 = static_cast<int>(std::max(fx0, 0.f));
+  const int x1 = static_cast<int>(std::min(fx1, static_cast<float>(width_ - 1)));
+  const int y0 = static_cast<int>(std::max(fy0, 0.f));
+  const int y1 = static_cast<int>(std::min(fy1, static_cast<float>(depth_ - 1)));
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       const int i = y * width_ + x;
