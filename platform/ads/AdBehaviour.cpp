@@ -106,11 +106,11 @@ bool AdBehaviour::Set(std::string_view key, std::string_view value, std::string&
   return false;
 }
 
-bool AdBehaviour::Apply(std::string_view spec, std::string& error) {
-  while (!spec.empty()) {
-    const std::size_t comma = spec.find(',');
-    const std::string_view item = Trim(spec.substr(0, comma));
-    spec = comma == std::string_view::npos ? std::string_view{} : spec.substr(comma + 1);
+bool AdBehaviour::Apply(std::string_view script, std::string& error) {
+  while (!script.empty()) {
+    const std::size_t comma = script.find(',');
+    const std::string_view item = Trim(script.substr(0, comma));
+    script = comma == std::string_view::npos ? std::string_view{} : script.substr(comma + 1);
     if (item.empty()) continue;
     const std::size_t eq = item.find('=');
     if (eq == std::string_view::npos) {

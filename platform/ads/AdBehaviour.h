@@ -46,7 +46,7 @@ struct AdBehaviour {
 
   // Applies a command-line text; false with `error` set (and this left partly changed) when a
   // key or value is not understood.
-  bool Apply(std::string_view spec, std::string& error);
+  bool Apply(std::string_view script, std::string& error);
   // Applies the keys of a settings object.
   bool ApplySettings(const nlohmann::json& settings, std::string& error);
   // Sets one key from its text form.

@@ -39,11 +39,11 @@ TEST(AdBehaviour, RefusesWhatItDoesNotUnderstandWithOneClearLine) {
       {"colour=red", "unknown key 'colour'"},
       {"paidValue=1.5", "paidValue takes a whole number"},
   };
-  for (const auto& [spec, expected] : cases) {
-    SCOPED_TRACE(spec);
+  for (const auto& [script, expected] : cases) {
+    SCOPED_TRACE(script);
     AdBehaviour b;
     std::string error;
-    EXPECT_FALSE(b.Apply(spec, error));
+    EXPECT_FALSE(b.Apply(script, error));
     EXPECT_NE(error.find(expected), std::string::npos) << error;
   }
 }

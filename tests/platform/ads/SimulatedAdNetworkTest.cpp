@@ -61,7 +61,7 @@ TEST(SimulatedAdNetwork, AnswersEachLoadOnceAfterItsLatencyNeverInsideTheCall) {
 
 TEST(SimulatedAdNetwork, FillModesDecideEveryAnswer) {
   struct Case {
-    const char* spec;
+    const char* script;
     int fills;  // of 40 loads
     std::string error;
   };
@@ -73,10 +73,10 @@ TEST(SimulatedAdNetwork, FillModesDecideEveryAnswer) {
       {"flaky=1", 0, "Code: 3, Message: No fill."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec);
+    SCOPED_TRACE(c.script);
     AdBehaviour b = testsupport::QuickAds();
     std::string parseError;
-    ASSERT_TRUE(b.Apply(c.spec, parseError)) << parseError;
+    ASSERT_TRUE(b.Apply(c.script, parseError)) << parseError;
     AdNetworkRig rig(b);
     int fills = 0;
     std::string lastError;
