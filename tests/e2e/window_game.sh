@@ -48,21 +48,45 @@ game_start() {
   # A window that the video driver replaces while it starts up can be found first: the one taken
   # is the last found, still there and still the last half a second later.
   for _ in $(seq 600); do
-    win="$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | tail -n 1 || true)"
+    win="$(game_find_window)"
     if [[ -n "$win" ]] && xdotool getwindowgeometry "$win" >/dev/null 2>&1; then
       sleep 0.5
-      [[ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | tail -n 1 || true)" == "$win" ]] &&
-        xdotool getwindowgeometry "$win" >/dev/null 2>&1 && break
+      [[ "$(game_find_window)" == "$win" ]] && xdotool getwindowgeometry "$win" >/dev/null 2>&1 &&
+        break
     fi
     win=""
     kill -0 "$game" 2>/dev/null || break
     sleep 0.1
   done
   if [[ -z "$win" ]]; then
-    echo "FAIL: $name: no game window appeared"; cat "$out/$name.log"; kill "$game" 2>/dev/null || true
+    echo "FAIL: $name: no game window appeared"
+    game_list_windows
+    cat "$out/$name.log"
+    kill "$game" 2>/dev/null || true
     exit 1
   fi
   eval "$(xdotool getwindowgeometry --shell "$win")"  # WIDTH, HEIGHT
+}
+
+# The game's visible window: found by its process, else by its title (one game runs per X
+# server, and a scan of the window tree can miss a property of a window being remade).
+game_find_window() {
+  local found
+  found="$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | tail -n 1 || true)"
+  [[ -n "$found" ]] || found="$(xdotool search --onlyvisible --name '^inkshield$' 2>/dev/null | tail -n 1 || true)"
+  echo "$found"
+}
+
+# What the X server holds, for a failure's report.
+game_list_windows() {
+  local w
+  echo "windows on $DISPLAY:"
+  for w in $(xdotool search --name '' 2>/dev/null || true); do
+    echo "  $w name='$(xdotool getwindowname "$w" 2>/dev/null || true)'" \
+      "pid=$(xdotool getwindowpid "$w" 2>/dev/null || echo none)" \
+      "visible=$(xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$w" && echo yes || echo no)"
+  done
+  echo "game process $game: $(kill -0 "$game" 2>/dev/null && echo running || echo gone)"
 }
 
 game_wait_log() {
