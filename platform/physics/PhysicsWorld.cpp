@@ -78,6 +78,15 @@ struct PhysicsWorld::Filter final : b2ContactFilter {
   }
 };
 
+// Box2D calls these during its step, and while fixtures and bodies are destroyed; they only take
+// note, so that nothing of the game runs inside Box2D.
+struct PhysicsWorld::Listener final : b2ContactListener {
+  explicit Listener(PhysicsWorld& w) : world(w) {}
+  void BeginContact(b2Contact* contact) override { world.Touch(*contact, 1); }
+  void EndContact(b2Contact* contact) override { world.Touch(*contact, -1); }
+  PhysicsWorld& world;
+};
+
 struct PhysicsWorld::BodyRecord {
   Ref<Rigidbody> ref;
   b2Body* body = nullptr;
@@ -109,8 +118,10 @@ struct PhysicsWorld::ColliderRecord {
 
 PhysicsWorld::PhysicsWorld()
     : world_(std::make_unique<b2World>(b2Vec2{kGravity.x, kGravity.y})),
-      filter_(std::make_unique<Filter>()) {
+      filter_(std::make_unique<Filter>()),
+      listener_(std::make_unique<Listener>(*this)) {
   world_->SetContactFilter(filter_.get());
+  world_->SetContactListener(listener_.get());
   previous_ = gCurrent;
   gCurrent = this;
   if (!Runtime::HasCurrent()) return;
@@ -127,6 +138,7 @@ PhysicsWorld::PhysicsWorld()
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  world_->SetContactListener(nullptr);
   if (Runtime::HasCurrent()) Runtime::Current().RemoveSystem(*this);
   for (auto& rec : bodies_) {
     if (Rigidbody* rb = rec->ref.Get()) rb->body_ = nullptr;
@@ -287,7 +299,11 @@ void PhysicsWorld::SyncBody(BodyRecord& rec) {
 // ---------------------------------------------------------------- colliders
 
 PhysicsWorld::ColliderRecord* PhysicsWorld::FindCollider(const Collider& collider) {
-  const auto it = colliderIndex_.find(Pack(collider.Id()));
+  return FindColliderByKey(Pack(collider.Id()));
+}
+
+PhysicsWorld::ColliderRecord* PhysicsWorld::FindColliderByKey(uint64_t key) {
+  const auto it = colliderIndex_.find(key);
   return it == colliderIndex_.end() ? nullptr : it->second;
 }
 
@@ -418,6 +434,8 @@ void PhysicsWorld::SyncCollider(ColliderRecord& rec, Collider& collider) {
       }
     }
     rec.body->SetAwake(true);
+    // Box2D tells nothing of a switch while the pieces stay touching; the pairs are judged again.
+    MarkPairsOf(rec);
     if (rec.host.Get()) MarkMassDirty(rec.body);
   }
   const int layer = collider.gameObject().layer();
@@ -522,34 +540,102 @@ void PhysicsWorld::SceneUnloading(Scene& scene) {
       continue;
     }
     if (first != second) events_.push_back({false, it->second, &scene});
+    // Should both still touch at the next step, they enter again, as a new pair would.
+    dirty_.push_back(it->first);
     it = pairs_.erase(it);
   }
   Dispatch();
 }
 
+void PhysicsWorld::Touch(const b2Contact& contact, int change) {
+  const uint64_t ka = KeyOf(*contact.GetFixtureA());
+  const uint64_t kb = KeyOf(*contact.GetFixtureB());
+  if (ka == kb) return;
+  const PairKey key = ka < kb ? PairKey{ka, kb} : PairKey{kb, ka};
+  const auto it = touching_.try_emplace(key, 0).first;
+  it->second += change;
+  if (it->second <= 0) touching_.erase(it);
+  dirty_.push_back(key);
+}
+
+void PhysicsWorld::MarkPairsOf(ColliderRecord& rec) {
+  if (!rec.body) return;
+  for (b2ContactEdge* e = rec.body->GetContactList(); e; e = e->next) {
+    if (!e->contact->IsTouching()) continue;
+    const uint64_t ka = KeyOf(*e->contact->GetFixtureA());
+    const uint64_t kb = KeyOf(*e->contact->GetFixtureB());
+    if (ka != rec.key && kb != rec.key) continue;
+    if (ka != kb) dirty_.push_back(ka < kb ? PairKey{ka, kb} : PairKey{kb, ka});
+  }
+}
+
+// Only the pairs Box2D reported on (or that a trigger switch touched) can have changed; each is
+// judged by its state at the end of the step, so a contact that begins and ends within one step
+// tells nothing, and one that ends and begins again stays. Exits come first, in pair order;
+// enters follow in the order of Box2D's contact list, as a scan of every contact would meet them.
 void PhysicsWorld::CollectContacts() {
-  std::map<PairKey, PairState> now;
-  std::vector<PairKey> order;
-  for (b2Contact* ct = world_->GetContactList(); ct; ct = ct->GetNext()) {
+  entering_.clear();
+  if (dirty_.empty()) return;
+  std::sort(dirty_.begin(), dirty_.end());
+  dirty_.erase(std::unique(dirty_.begin(), dirty_.end()), dirty_.end());
+  for (const PairKey& key : dirty_) {
+    Collider* first = nullptr;
+    Collider* second = nullptr;
+    bool trigger = false;
+    if (touching_.count(key)) {
+      const ColliderRecord* ra = FindColliderByKey(key.first);
+      const ColliderRecord* rb = FindColliderByKey(key.second);
+      first = ra ? ra->ref.Get() : nullptr;
+      second = rb ? rb->ref.Get() : nullptr;
+      // Every piece of a collider is a sensor or none is.
+      trigger = first && second && (ra->trigger || rb->trigger);
+    }
+    const bool now = first && second;
+    const auto it = pairs_.find(key);
+    if (it != pairs_.end()) {
+      if (now && it->second.trigger == trigger) continue;
+      events_.push_back({false, it->second});
+      pairs_.erase(it);
+    }
+    if (!now) continue;
+    Entering& e = entering_.emplace_back();
+    e.key = key;
+    e.pair.trigger = trigger;
+    e.pair.first = first;
+    e.pair.second = second;
+  }
+  dirty_.clear();
+  if (entering_.empty()) return;
+  OrderEntering();
+  for (Entering& e : entering_) {
+    events_.push_back({true, e.pair});
+    e.pair.points.clear();
+    pairs_.emplace(e.key, std::move(e.pair));
+  }
+  entering_.clear();
+}
+
+// Ranks the entering pairs and gathers their points in one walk of Box2D's contact list, which
+// ends once every touching contact of theirs has been met: new contacts stand near its head.
+void PhysicsWorld::OrderEntering() {
+  std::sort(entering_.begin(), entering_.end(),
+            [](const Entering& a, const Entering& b) { return a.key < b.key; });
+  int left = 0;
+  for (const Entering& e : entering_) left += touching_.at(e.key);
+  int rank = 0;
+  for (b2Contact* ct = world_->GetContactList(); ct && left > 0; ct = ct->GetNext()) {
     if (!ct->IsTouching()) continue;
     const b2Fixture* fa = ct->GetFixtureA();
     const b2Fixture* fb = ct->GetFixtureB();
     const uint64_t ka = KeyOf(*fa);
     const uint64_t kb = KeyOf(*fb);
-    if (ka == kb) continue;
-    Collider* ca = ColliderOf(*fa);
-    Collider* cb = ColliderOf(*fb);
-    if (!ca || !cb) continue;
     const bool aFirst = ka < kb;
     const PairKey key = aFirst ? PairKey{ka, kb} : PairKey{kb, ka};
-    auto [it, inserted] = now.try_emplace(key);
-    PairState& st = it->second;
-    if (inserted) {
-      order.push_back(key);
-      st.first = aFirst ? ca : cb;
-      st.second = aFirst ? cb : ca;
-    }
-    st.trigger = st.trigger || fa->IsSensor() || fb->IsSensor();
+    const auto it = std::lower_bound(entering_.begin(), entering_.end(), key,
+                                     [](const Entering& e, const PairKey& k) { return e.key < k; });
+    if (it == entering_.end() || it->key != key) continue;
+    --left;
+    if (it->rank < 0) it->rank = rank++;
     if (fa->IsSensor() || fb->IsSensor()) continue;
     b2WorldManifold wm;
     ct->GetWorldManifold(&wm);
@@ -557,24 +643,12 @@ void PhysicsWorld::CollectContacts() {
     // Box2D's normal runs from fixture A to fixture B.
     const Vector2 n =
         aFirst ? Vector2{wm.normal.x, wm.normal.y} : Vector2{-wm.normal.x, -wm.normal.y};
-    for (int i = 0; i < count; ++i) st.points.push_back({{wm.points[i].x, wm.points[i].y}, n});
-  }
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    const auto found = now.find(it->first);
-    if (found == now.end() || found->second.trigger != it->second.trigger) {
-      events_.push_back({false, it->second});
-      it = pairs_.erase(it);
-    } else {
-      ++it;
+    for (int i = 0; i < count; ++i) {
+      it->pair.points.push_back({{wm.points[i].x, wm.points[i].y}, n});
     }
   }
-  for (const PairKey& key : order) {
-    PairState& st = now[key];
-    if (pairs_.count(key)) continue;
-    events_.push_back({true, st});
-    st.points.clear();
-    pairs_.emplace(key, std::move(st));
-  }
+  std::sort(entering_.begin(), entering_.end(),
+            [](const Entering& a, const Entering& b) { return a.rank < b.rank; });
 }
 
 void PhysicsWorld::DropPairsOf(uint64_t colliderKey) {

@@ -17,6 +17,7 @@
 #include "platform/physics/ContactPoint.h"
 
 class b2Body;
+class b2Contact;
 class b2Fixture;
 class b2World;
 
@@ -29,12 +30,12 @@ class Rigidbody;
 //
 // Each physics step: bodies and shapes are brought in line with the components and transforms
 // (Sync), Box2D steps (gravity (0, -9.81), 8 velocity and 3 position iterations), poses are
-// written back, and the contacts of the step are compared with those of the step before. What
-// began or ended is then told to every live component of both objects (and of the objects of
-// their bodies): collision enter and exit with points and normals, trigger enter and exit. One
-// enter and one exit per collider pair, however many pieces touch; a pair that changes between
-// solid and trigger exits as the one and enters as the other. Nothing is called from inside
-// Box2D's step.
+// written back, and the collider pairs whose contacts Box2D reported as begun or ended during the
+// step are compared with their state after the step before. What began or ended is then told to
+// every live component of both objects (and of the objects of their bodies): collision enter and
+// exit with points and normals, trigger enter and exit. One enter and one exit per collider pair,
+// however many pieces touch; a pair that changes between solid and trigger exits as the one and
+// enters as the other. Nothing is called from inside Box2D's step.
 //
 // A collider that is disabled, deactivated or destroyed reports its exits at once.
 class PhysicsWorld final : public RuntimeSystem {
@@ -98,9 +99,21 @@ class PhysicsWorld final : public RuntimeSystem {
     PairState pair;
     const Scene* silent = nullptr;  // colliders of this scene are not told
   };
+  struct PairHash {
+    std::size_t operator()(const PairKey& k) const {
+      return static_cast<std::size_t>(k.first * 0x9e3779b97f4a7c15u ^ k.second);
+    }
+  };
+  struct Listener;
+  struct Entering {
+    PairKey key;
+    int rank = -1;  // place of its first touching contact in Box2D's contact list
+    PairState pair;
+  };
 
   BodyRecord* FindBody(const Rigidbody& body);
   ColliderRecord* FindCollider(const Collider& collider);
+  ColliderRecord* FindColliderByKey(uint64_t key);
   void SyncBody(BodyRecord& rec);
   void SyncCollider(ColliderRecord& rec, Collider& collider);
   void Rebuild(ColliderRecord& rec, Collider& collider, Rigidbody* host, const Affine2& map);
@@ -108,17 +121,28 @@ class PhysicsWorld final : public RuntimeSystem {
   void DestroyBody(BodyRecord& rec);
   void ApplyMass(BodyRecord& rec);
   void MarkMassDirty(b2Body* body);
+  // Box2D's reports, kept until the step is over: a contact began (+1) or ended (-1) touching.
+  void Touch(const b2Contact& contact, int change);
+  void MarkPairsOf(ColliderRecord& rec);
   void CollectContacts();
+  void OrderEntering();
   void DropPairsOf(uint64_t colliderKey);
   void Dispatch();
   void Deliver(const Event& e);
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Filter> filter_;
+  std::unique_ptr<Listener> listener_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::unordered_map<uint64_t, ColliderRecord*> colliderIndex_;
+  // The pairs as last told: entered and not yet exited.
   std::map<PairKey, PairState> pairs_;
+  // Box2D's touching contacts per collider pair, as its listener reports them.
+  std::unordered_map<PairKey, int, PairHash> touching_;
+  // Pairs whose touching contacts or trigger state changed since the last collection.
+  std::vector<PairKey> dirty_;
+  std::vector<Entering> entering_;
   std::deque<Event> events_;
   bool dispatching_ = false;
   bool pending_ = false;
