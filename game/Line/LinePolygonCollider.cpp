@@ -45,9 +45,10 @@ void LinePolygonCollider::MakeCollisions() {
   mesh.Optimize();
   VerticiesCollide = mesh.vertices;
 
+  const PositionWeld weld(VerticiesCollide);
   const std::vector<Edge> boundary =
-      OutlineBuilder::FindBoundary(OutlineBuilder::GetEdges(mesh.triangles), VerticiesCollide);
-  std::vector<std::vector<Vector2>> loops = OutlineBuilder::Loops(boundary, VerticiesCollide);
+      OutlineBuilder::FindBoundary(OutlineBuilder::GetEdges(mesh.triangles), weld);
+  std::vector<std::vector<Vector2>> loops = OutlineBuilder::Loops(boundary, weld);
   if (loops.size() > 1) {
     // A stroke that closes on itself leaves a hole (or pieces); every outline is kept, so no
     // part of the drawn line is left without a collider.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/Line/Edge.h"
+#include "game/Line/PositionWeld.h"
 #include "platform/core/Math.h"
 
 namespace Line {
@@ -20,6 +21,8 @@ class OutlineBuilder {
   // Edges that coincide in the same direction stay.
   static std::vector<Edge> FindBoundary(const std::vector<Edge>& aEdges,
                                         const std::vector<platform::Vector3>& verts);
+  // The same with the vertices welded already.
+  static std::vector<Edge> FindBoundary(const std::vector<Edge>& aEdges, const PositionWeld& weld);
 
   // Chains the boundary into one path, starting with its first edge and each time taking the
   // first remaining edge that continues the path's last edge or leads into it. Consumes the
@@ -34,12 +37,14 @@ class OutlineBuilder {
   // and are left out.
   static std::vector<std::vector<platform::Vector2>> Loops(
       std::vector<Edge> boundary, const std::vector<platform::Vector3>& verts);
+  static std::vector<std::vector<platform::Vector2>> Loops(const std::vector<Edge>& boundary,
+                                                           const PositionWeld& weld);
 
   static std::vector<platform::Vector2> ToPoints(const std::vector<Edge>& path,
                                                  const std::vector<platform::Vector3>& verts);
 
   static bool SamePosition(platform::Vector3 a, platform::Vector3 b) {
-    return (a - b).SqrMagnitude() < platform::kPointEqualityEpsilon;
+    return PositionWeld::SamePosition(a, b);
   }
 };
 

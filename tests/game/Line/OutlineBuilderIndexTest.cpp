@@ -124,26 +124,42 @@ TEST(OutlineBuilderIndex, RandomMeshesGiveWhatThePlainSearchGives) {
   }
 }
 
+// Strokes as fingers draw them: moving on, jittering back and forth (crossing itself), and
+// pausing (the same point several times), each baked as drawn and as the renderer's mesh is
+// reordered for drawing.
 TEST(OutlineBuilderIndex, BakedStrokesGiveWhatThePlainSearchGives) {
   platform::Runtime rt;
-  std::mt19937 random(7);
-  std::uniform_real_distribution<float> step(-0.6f, 0.6f);
-  for (int round = 0; round < 20; ++round) {
-    auto& go = rt.activeScene().CreateObject("stroke");
-    auto& line = go.AddComponent<platform::LineRenderer>();
-    line.startWidth = line.endWidth = 0.3f;
-    line.numCornerVertices = 4;
-    line.numCapVertices = 4;
-    Vector3 p{0, 0, 0};
-    const int points = 20 + round * 5;
-    line.SetPositionCount(points);
-    for (int i = 0; i < points; ++i) {
-      line.SetPosition(i, p);
-      p = p + Vector3{std::fabs(step(random)) + 0.05f, step(random), 0};
+  struct Kind {
+    const char* name;
+    float back;   // how far a step may go back along x
+    float pause;  // the chance that a point repeats the one before
+  };
+  for (const Kind kind :
+       {Kind{"onward", -0.05f, 0}, Kind{"jittery", 0.6f, 0}, Kind{"pausing", -0.05f, 0.3f}}) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> step(-0.6f, 0.6f);
+    std::bernoulli_distribution pause(kind.pause);
+    for (int round = 0; round < 20; ++round) {
+      auto& go = rt.activeScene().CreateObject("stroke");
+      auto& line = go.AddComponent<platform::LineRenderer>();
+      line.startWidth = line.endWidth = 0.3f;
+      line.numCornerVertices = 4;
+      line.numCapVertices = 4;
+      Vector3 p{0, 0, 0};
+      const int points = 20 + round * 5;
+      line.SetPositionCount(points);
+      for (int i = 0; i < points; ++i) {
+        line.SetPosition(i, p);
+        if (pause(random)) continue;
+        const float dx = step(random);
+        p = p + Vector3{kind.back > 0 ? dx : std::fabs(dx) - kind.back, step(random), 0};
+      }
+      platform::Mesh mesh;
+      line.BakeMesh(mesh, true);
+      ExpectSameAsPlain(mesh.vertices, mesh.triangles, kind.name);
+      mesh.Optimize();
+      ExpectSameAsPlain(mesh.vertices, mesh.triangles, kind.name);
     }
-    platform::Mesh mesh;
-    line.BakeMesh(mesh, true);
-    ExpectSameAsPlain(mesh.vertices, mesh.triangles, "baked stroke");
   }
 }
 
