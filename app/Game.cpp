@@ -23,6 +23,7 @@
 #include "platform/prefs/StoredSettings.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/DeviceClock.h"
 #include "platform/services/SystemLanguage.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/RegisterUiTypes.h"
@@ -87,6 +88,11 @@ Game::Game(const Options& options) : options_(options) {
   }
   platform::RendererOptions video;
   video.headless = options_.headless;
+  // Nobody sees a headless run's frames: only the screenshot at exit is drawn.
+  video.drawOnlyOnCapture = options_.headless && !options_.drawEveryFrame;
+  // Fixed frame times stand for the time that passes: the device's clock follows them, so that
+  // a run plays the same however fast the machine goes through its frames.
+  platform::DeviceClock::FollowRuntime(FixedStep());
   systems_ = std::make_unique<Systems>(video, adBehaviour, options_.seed.value_or(0));
   platform::Runtime& rt = systems_->runtime;
   if (!systems_->renderer.ok()) return;  // the reason is logged
@@ -118,6 +124,7 @@ Game::Game(const Options& options) : options_(options) {
 
 Game::~Game() {
   systems_.reset();
+  platform::DeviceClock::FollowRuntime(false);
   platform::AudioSystem::Close();
   // Also releases what SDL's subsystems left behind (its D-Bus connection, for one).
   SDL_Quit();
@@ -128,7 +135,7 @@ int Game::Run() {
   using Clock = std::chrono::steady_clock;
   // A fixed frame time keeps scripted and headless runs reproducible; a real window paces
   // itself to the target frame rate and measures the time that really passed.
-  const bool fixedStep = options_.headless || options_.frames.has_value();
+  const bool fixedStep = FixedStep();
   auto last = Clock::now();
   for (long frame = 0; !rt.quitRequested(); ++frame) {
     if (options_.frames && frame >= *options_.frames) break;

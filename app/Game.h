@@ -23,6 +23,8 @@ class Game {
 
  private:
   struct Systems;
+  // Frames of a fixed 1/60 s, as fast as the machine goes: headless and fixed-length runs.
+  bool FixedStep() const { return options_.headless || options_.frames.has_value(); }
   Options options_;
   std::unique_ptr<Systems> systems_;
   bool ok_ = false;

@@ -19,7 +19,9 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* Usage() {
   return "usage: inkshield [options]\n"
-         "  --headless          run without a window (offscreen, fixed 1/60 s frames)\n"
+         "  --headless          run without a window (offscreen, fixed 1/60 s frames), drawing\n"
+         "                      only the picture of --screenshot\n"
+         "  --draw-every-frame  with --headless, draw every frame as a window does\n"
          "  --frames N          run N frames, then exit\n"
          "  --scene PATH        start in this scene (\"Scenes/Level 3\", or a .json file)\n"
          "  --assets DIR        read the game's data from DIR instead of the built-in folder\n"
@@ -50,6 +52,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--draw-every-frame") {
+      o.drawEveryFrame = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

@@ -1,6 +1,5 @@
 #include "game/Line/Line.h"
 
-#include <chrono>
 #include <limits>
 
 #include "game/Engine/GameEngine.h"
@@ -8,6 +7,7 @@
 #include "game/LineRendererSmoother.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/services/DeviceClock.h"
 
 namespace Line {
 
@@ -27,8 +27,7 @@ void Line::Reflect(platform::TypeBuilder<Line>& t) {
 
 double Line::DeviceSeconds() {
   // Monotonic, so that a wall-clock change while drawing neither stalls nor floods the stroke.
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
+  return platform::DeviceClock::Seconds();
 }
 
 void Line::OnCreate() {

@@ -49,4 +49,9 @@ std::vector<Drawable*> Drawable::InDrawOrder(DrawPass pass) {
   return out;
 }
 
+void Drawable::PrepareShown() {
+  const std::vector<Drawable*> shown = Shown();
+  for (Drawable* d : shown) d->Prepare();
+}
+
 }  // namespace platform

@@ -37,6 +37,11 @@ class Drawable {
   virtual DrawPass drawPass() const { return DrawPass::World; }
   virtual int drawOrder() const = 0;
   virtual void Draw(Renderer& renderer) = 0;
+  // Brings up to date what the game may read of this drawable between frames (an interface's
+  // layout). The Renderer runs it for every shown drawable at the end of every frame, drawn or
+  // not; Draw itself changes nothing the game reads, so whether a frame was drawn never shows in
+  // what the game does.
+  virtual void Prepare() {}
 
   void ShowDrawable();
   void HideDrawable();
@@ -45,6 +50,9 @@ class Drawable {
 
   // The shown drawables of a pass in drawing order.
   static std::vector<Drawable*> InDrawOrder(DrawPass pass);
+  // Prepare of every shown drawable. A Prepare must not destroy drawables; one shown meanwhile
+  // waits for the next call.
+  static void PrepareShown();
 
  private:
   uint64_t serial_;

@@ -43,7 +43,8 @@ SDL_Color ToSdl(Color c) {
 
 }  // namespace
 
-Renderer::Renderer(const RendererOptions& options) : previous_(CurrentRenderer()) {
+Renderer::Renderer(const RendererOptions& options)
+    : drawOnlyOnCapture_(options.drawOnlyOnCapture), previous_(CurrentRenderer()) {
   CurrentRenderer() = this;
   if (options.headless) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -116,8 +117,13 @@ void Renderer::UpdateScreenSize() {
 
 void Renderer::Render() {
   if (!ok()) return;
-  DrawFrame();
-  SDL_RenderPresent(renderer_);
+  // Run whether or not the frame is drawn: the game reads the screen's size and the layouts.
+  UpdateScreenSize();
+  Drawable::PrepareShown();
+  if (!drawOnlyOnCapture_) {
+    DrawFrame();
+    SDL_RenderPresent(renderer_);
+  }
   textures_->EndFrame();
 }
 

@@ -24,7 +24,8 @@ class TextureCache;
 // Draws the frame: a RuntimeSystem whose Render hook clears the target with the main camera's
 // background colour, draws every shown world Drawable through Camera::main() (by drawOrder, then
 // creation order), then every shown overlay Drawable in screen space, and presents. With no
-// camera the world pass is skipped and the target is cleared black.
+// camera the world pass is skipped and the target is cleared black. A renderer made with
+// drawOnlyOnCapture draws only for Capture and SaveScreenshot.
 //
 // Screen space, for everything below: pixels with the origin at the bottom-left corner, as
 // Screen, Camera and input use them. The newest live Renderer is Renderer::Current().
@@ -50,7 +51,8 @@ class Renderer : public RuntimeSystem {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* sdl() const { return renderer_; }
 
-  // Draws the frame and presents it.
+  // The end of a frame: the screen's size and every shown drawable's Prepare, then the frame
+  // drawn and presented (unless RendererOptions::drawOnlyOnCapture).
   void Render() override;
   // Draws the frame into the back buffer without presenting it.
   void DrawFrame();
@@ -89,6 +91,7 @@ class Renderer : public RuntimeSystem {
   SDL_Renderer* renderer_ = nullptr;
   std::shared_ptr<TextureCache> textures_;
   const Camera* camera_ = nullptr;
+  bool drawOnlyOnCapture_ = false;
   bool videoStarted_ = false;
   Renderer* previous_ = nullptr;
   int outputHeight_ = 0;

@@ -14,6 +14,11 @@ struct RendererOptions {
   int width = 540;
   int height = 960;
   std::string title = "inkshield";
+  // Frames are drawn only when a picture is asked for (Renderer::Capture, SaveScreenshot), not at
+  // every frame's end: for headless runs, where nobody sees the frames in between. Nothing the
+  // game reads depends on drawing, so such a run plays exactly as one that draws every frame,
+  // and a capture shows what that run would show.
+  bool drawOnlyOnCapture = false;
 };
 
 }  // namespace platform

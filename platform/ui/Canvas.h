@@ -49,6 +49,8 @@ class Canvas : public Component, public Drawable {
   DrawPass drawPass() const override { return DrawPass::Overlay; }
   int drawOrder() const override { return sortingOrder; }
   void Draw(Renderer& renderer) override;
+  // The layout, which button hits and the game read too, is arranged at every frame's end.
+  void Prepare() override { UpdateLayout(); }
   void OnEnable() override { ShowDrawable(); }
   void OnDisable() override { HideDrawable(); }
 };

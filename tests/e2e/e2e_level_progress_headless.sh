@@ -18,15 +18,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 # of the 1080 x 1920 canvas: world y -340 / 96 at the camera's orthographic size 10) at the given
 # frames, after the countdown of 9 s, the 1 s win delay and the panel's 0.7 s opening.
 script() {
-  python3 - "$here/levels/Level 1/win.json" "$@" <<'PY'
-import json, sys
-events = json.load(open(sys.argv[1]))["events"]
-for frame in sys.argv[2:]:
-    f = int(frame)
-    events += [{"frame": f, "phase": "began", "x": 0, "y": -340 / 96},
-               {"frame": f + 2, "phase": "ended", "x": 0, "y": -340 / 96}]
-print(json.dumps({"events": events}))
-PY
+  local taps=() frame
+  for frame in "$@"; do taps+=("$frame:0:$(python3 -c 'print(-340 / 96)')"); done
+  python3 "$here/taps.py" --after "$here/levels/Level 1/win.json" "${taps[@]}"
 }
 
 run() {  # name frames taps...
@@ -72,14 +66,7 @@ check next
 
 # The menu's play button (world 0, -2.35), then the level's skip button in the interface's block
 # at the top left.
-python3 - > "$out/skip.json" <<'PY'
-import json
-events = []
-for frame, x, y in ((60, 0, -2.35), (150, -4.635, 5.208)):
-    events += [{"frame": frame, "phase": "began", "x": x, "y": y},
-               {"frame": frame + 2, "phase": "ended", "x": x, "y": y}]
-print(json.dumps({"events": events}))
-PY
+python3 "$here/taps.py" 60:0:-2.35 150:-4.635:5.208 > "$out/skip.json"
 "$bin" --headless --settings-dir "$out/settings-skip" --seed 3 --input "$out/skip.json" \
   --ads fill,user=watch,rewardSeconds=1 --frames 300 > "$out/skip.log" 2>&1 ||
   { cat "$out/skip.log"; fail "skip: the game exited with an error"; }
