@@ -41,20 +41,18 @@ play() {  # name mode frames args...
     { cat "$run.log"; echo "FAIL: $name ($mode): the game exited with an error"; return 1; }
 }
 
-pids=()
-both() {  # name frames args...: the skipped and the drawn run side by side
-  local mode
+both() {  # name frames args...: the skipped and the drawn run side by side (two at a time)
+  local mode pids=() status=0
   for mode in skipped drawn; do
     play "$1" "$mode" "${@:2}" & pids+=($!)
   done
+  for p in "${pids[@]}"; do wait "$p" || status=1; done
+  return $status
 }
 both flight 200 --scene "Scenes/Level 1" --input "$win"
 both panel 760 --scene "Scenes/Level 1" --input "$win"
 both crawl 300 --scene "Scenes/Level 1" --input "$out/crawl.json"
 both skip 300 --ads fill,user=watch,rewardSeconds=1 --input "$out/skip.json"
-status=0
-for p in "${pids[@]}"; do wait "$p" || status=1; done
-[[ $status == 0 ]] || exit 1
 
 python3 - "$out" "$here" flight panel crawl skip <<'PY'
 import json, os, sys
