@@ -62,7 +62,7 @@ void ParticleSystem::Draw(Renderer& renderer) {
     const Vector2 a = renderer.WorldToScreen({0, 0, 0});
     const Vector2 b = renderer.WorldToScreen({half.x * 2, half.y * 2, 0});
     texture = renderer.SpriteTexture(*sprite, math::CeilToInt(std::fabs(b.x - a.x)),
-                                     math::CeilToInt(std::fabs(b.y - a.y)));
+                                     math::CeilToInt(std::fabs(b.y - a.y)), true);
     if (!texture) return;
   }
   std::vector<ScreenVertex> vertices;

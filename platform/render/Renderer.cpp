@@ -41,6 +41,34 @@ SDL_Color ToSdl(Color c) {
   return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
 }
 
+// True unless `degrees` is a whole number of turns.
+bool Turned(float degrees) {
+  return std::fabs(std::remainder(degrees, 360.f)) > 1e-3f;
+}
+
+// Blends a texture that is not blended of its own (an opaque picture) while it is drawn
+// translucent, for the draws queued in this object's lifetime: SDL takes the blend mode of a copy
+// when it is queued.
+class BlendOnce {
+ public:
+  BlendOnce(SDL_Texture* texture, bool translucent) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (texture && translucent && SDL_GetTextureBlendMode(texture, &mode) == 0 &&
+        mode == SDL_BLENDMODE_NONE) {
+      texture_ = texture;
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+  }
+  ~BlendOnce() {
+    if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  }
+  BlendOnce(const BlendOnce&) = delete;
+  BlendOnce& operator=(const BlendOnce&) = delete;
+
+ private:
+  SDL_Texture* texture_ = nullptr;
+};
+
 }  // namespace
 
 Renderer::Renderer(const RendererOptions& options)
@@ -146,7 +174,10 @@ void Renderer::DrawPassOf(DrawPass pass) {
 
 PixelImage Renderer::Capture() {
   if (!ok()) return {};
+  // A picture that is kept shows every sprite at its exact size, whatever was drawn before.
+  textures_->SetStill(true);
   DrawFrame();
+  textures_->SetStill(false);
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -168,8 +199,9 @@ Vector2 Renderer::WorldToScreen(Vector3 world) const {
   return camera_->WorldToScreenPoint(world).xy();
 }
 
-SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int pixelWidth, int pixelHeight) {
-  return ok() ? textures_->Get(sprite, pixelWidth, pixelHeight) : nullptr;
+SDL_Texture* Renderer::SpriteTexture(const Sprite& sprite, int pixelWidth, int pixelHeight,
+                                     bool turned) {
+  return ok() ? textures_->Get(sprite, pixelWidth, pixelHeight, turned) : nullptr;
 }
 
 void Renderer::DrawGeometry(SDL_Texture* texture, const std::vector<ScreenVertex>& vertices,
@@ -186,6 +218,9 @@ void Renderer::DrawGeometry(SDL_Texture* texture, const std::vector<ScreenVertex
     sdlVertices.push_back(
         {{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
   }
+  const bool translucent = std::any_of(sdlVertices.begin(), sdlVertices.end(),
+                                       [](const SDL_Vertex& v) { return v.color.a < 255; });
+  const BlendOnce blend(texture, translucent);
   SDL_RenderGeometry(renderer_, texture, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
                      indices.data(), static_cast<int>(indices.size()));
 }
@@ -208,10 +243,26 @@ void Renderer::DrawTexture(SDL_Texture* texture, Vector2 centre, Vector2 size, f
   }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
+  const BlendOnce blend(texture, c.a < 255);
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  // SDL turns clockwise on a screen whose y runs down.
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &rect, -static_cast<double>(degrees), nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
+  if (Turned(degrees) || flip != 0) {
+    // SDL turns clockwise on a screen whose y runs down.
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &rect, -static_cast<double>(degrees), nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  int w = 0;
+  int h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  if (std::lround(size.x) == w && std::lround(size.y) == h) {
+    // Pixel for pixel at a whole pixel place: sharp with any filter, and a plain blit in software.
+    const SDL_Rect at{static_cast<int>(std::lround(rect.x + (size.x - static_cast<float>(w)) / 2)),
+                      static_cast<int>(std::lround(rect.y + (size.y - static_cast<float>(h)) / 2)),
+                      w, h};
+    SDL_RenderCopy(renderer_, texture, nullptr, &at);
+    return;
+  }
+  SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
 }
 
 }  // namespace platform

@@ -66,9 +66,10 @@ class Renderer : public RuntimeSystem {
   const Camera* camera() const { return camera_; }
   // A world point through the camera to screen pixels (unchanged x, y without a camera).
   Vector2 WorldToScreen(Vector3 world) const;
-  // The sprite's texture for drawing it about pixelWidth x pixelHeight; null if it cannot be
-  // drawn. Valid during this frame.
-  SDL_Texture* SpriteTexture(const Sprite& sprite, int pixelWidth, int pixelHeight);
+  // The sprite's texture for drawing it about pixelWidth x pixelHeight, `turned` when it will be
+  // drawn rotated or as triangles (filtered then); null if it cannot be drawn. Valid during this
+  // frame. See TextureCache for the sizes, filters and blending it comes with.
+  SDL_Texture* SpriteTexture(const Sprite& sprite, int pixelWidth, int pixelHeight, bool turned);
   // Triangles in screen space; `texture` may be null (plain colours).
   void DrawGeometry(SDL_Texture* texture, const std::vector<ScreenVertex>& vertices,
                     const std::vector<int>& indices);
@@ -78,6 +79,9 @@ class Renderer : public RuntimeSystem {
   // A picture `size` pixels large centred on `centre`, turned counter-clockwise by `degrees`
   // and mirrored by the flips (before turning). Scaled pictures are filtered, which triangles
   // of the software renderer are not: prefer this to DrawGeometry for whole pictures.
+  // An unturned picture as large as its texture (to the nearest pixel) is copied pixel for pixel
+  // to the nearest whole pixel place; a texture without blending (an opaque picture) is blended
+  // for a translucent tint.
   void DrawTexture(SDL_Texture* texture, Vector2 centre, Vector2 size, float degrees, bool flipX,
                    bool flipY, Color tint = {});
 

@@ -46,17 +46,19 @@ void SpriteRenderer::Draw(Renderer& renderer) {
   // A sprite magnified far past the screen shows only a part of itself: rasterising it whole at
   // that size would take memory without end. Beyond twice the screen it is drawn magnified.
   const float cap = 2 * std::max(screen.x, screen.y);
-  SDL_Texture* texture = renderer.SpriteTexture(*sprite, math::CeilToInt(std::min(width, cap)),
-                                                math::CeilToInt(std::min(height, cap)));
-  if (!texture) return;
   const float skew = Vector2::Dot(across, up) / (width * height);
   // A copy larger than the screen is drawn as triangles too: SDL's software renderer would make
   // a scratch picture of the copy's whole size first.
-  if (std::fabs(skew) < 1e-3f && width <= cap && height <= cap) {
+  const bool copy = std::fabs(skew) < 1e-3f && width <= cap && height <= cap;
+  const float degrees = std::atan2(across.y, across.x) * math::kRadToDeg;
+  const bool upright = copy && std::fabs(degrees) < 1e-3f;
+  SDL_Texture* texture = renderer.SpriteTexture(*sprite, math::RoundToInt(std::min(width, cap)),
+                                                math::RoundToInt(std::min(height, cap)), !upright);
+  if (!texture) return;
+  if (copy) {
     // A turned rectangle (the usual case): one filtered copy. A mirroring scale shows as the
     // picture's edges in the other order, that is as a vertical flip after turning.
     const bool mirrored = Vector2::Cross(across, up) < 0;
-    const float degrees = std::atan2(across.y, across.x) * math::kRadToDeg;
     renderer.DrawTexture(texture, (corners[0] + corners[2]) * 0.5f, {width, height}, degrees, flipX,
                          flipY != mirrored, color);
     return;

@@ -204,7 +204,7 @@ class FarShapes : public platform::Drawable {
   void Draw(platform::Renderer& r) override {
     const platform::Color white{1, 1, 1, 1};
     // A picture stretched so wide that its texture is cut to the longest side allowed.
-    SDL_Texture* texture = r.SpriteTexture(*rendertest::Square("#ff0000"), 2147483647, 38);
+    SDL_Texture* texture = r.SpriteTexture(*rendertest::Square("#ff0000"), 2147483647, 38, false);
     for (SDL_Texture* t : {static_cast<SDL_Texture*>(nullptr), texture}) {
       for (const float far :
            {6.5e4f, 2.68435e8f, 2147483647.f, -3.4e38f, std::numeric_limits<float>::infinity(),
@@ -313,6 +313,82 @@ TEST_F(RenderPixelTest, AHugeMagnificationKeepsTexturesBoundedAndSkipsWhatIsOffS
   // Twice the screen, rounded up to the next quarter octave.
   EXPECT_LE(renderer.textures().pixels(), int64_t{2300} * 2300);
   EXPECT_EQ(image.width(), 540);
+}
+
+}  // namespace
+
+namespace {
+
+// An upright sprite at rest is its SVG rasterised at the drawn size and copied pixel for pixel,
+// at a whole pixel place however its position falls between pixels: nothing blurred by scaling.
+TEST_F(RenderPixelTest, UprightSpritesAreTheirRasterCopiedPixelForPixel) {
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+      "<rect width=\"100\" height=\"100\" fill=\"#123456\"/>"
+      "<circle cx=\"40\" cy=\"55\" r=\"33\" fill=\"#ffcc00\" stroke=\"#ff0000\" "
+      "stroke-width=\"3\"/>"
+      "<path d=\"M5 95 L95 5 L95 30 Z\" fill=\"#00ff88\"/></svg>";
+  std::string error;
+  const auto sprite = platform::Sprite::FromSvg(svg, "detail", error);
+  ASSERT_TRUE(sprite) << error;
+  // 100 px at 96 px a unit: drawn 96 px wide.
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, 96, 96);
+  SDL_RWclose(rw);
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* raster = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(raster, nullptr);
+  const auto rasterAt = [raster](int x, int yFromTop) {
+    const Uint8* p = static_cast<const Uint8*>(raster->pixels) + yFromTop * raster->pitch + x * 4;
+    return Rgba{p[0], p[1], p[2], p[3]};
+  };
+  // True when the picture holds the raster with its top-left corner at screen (x, top).
+  const auto holdsRasterAt = [&](int x, int top) {
+    for (int y = 0; y < 96; ++y) {
+      for (int i = 0; i < 96; ++i) {
+        if (image.At(x + i, top - y) != rasterAt(i, y)) return false;
+      }
+    }
+    return true;
+  };
+  for (const platform::Vector3 at :
+       {platform::Vector3{0, 0, 0}, {1.013f, -0.021f, 0}, {-1.5f, 2.4949f, 0}}) {
+    auto& s = AddSprite(sprite, at);
+    Draw();
+    const platform::Vector3 centre = camera->WorldToScreenPoint(at);
+    bool found = false;
+    for (int dx = -2; dx <= 2 && !found; ++dx) {
+      for (int dy = -2; dy <= 2 && !found; ++dy) {
+        found = holdsRasterAt(static_cast<int>(centre.x) - 48 + dx,
+                              static_cast<int>(centre.y) + 47 + dy);
+      }
+    }
+    EXPECT_TRUE(found) << "at " << at.x << ", " << at.y;
+    s.gameObject().SetActive(false);
+  }
+  SDL_FreeSurface(raster);
+}
+
+// An opaque picture is copied without blending, but drawn translucent (a fade) it blends, and
+// that in the same frame as a copy of it drawn opaque.
+TEST_F(RenderPixelTest, AnOpaquePictureBlendsOnlyWhereItIsDrawnTranslucent) {
+  camera->backgroundColor = {0, 0, 1, 1};
+  const auto square = rendertest::Square("#ff0000");
+  auto& faded = AddSprite(square, {-1, 0, 0});
+  faded.color.a = 0.5f;
+  AddSprite(square, {1, 0, 0});
+  auto& turnedFaded = AddSprite(square, {0, 2, 0});
+  turnedFaded.transform().SetRotation(30);
+  turnedFaded.color.a = 0.5f;
+  Draw();
+  for (const platform::Vector2 p : {platform::Vector2{-1, 0}, {0, 2}}) {
+    const Rgba mix = At(p.x, p.y);
+    EXPECT_NEAR(mix.r, 128, 2) << p.x << "," << p.y;
+    EXPECT_EQ(mix.g, 0);
+    EXPECT_NEAR(mix.b, 127, 2) << p.x << "," << p.y;
+  }
+  EXPECT_EQ(At(1, 0), kRed);
 }
 
 }  // namespace
