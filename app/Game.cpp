@@ -12,12 +12,15 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Assets.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedStroke.h"
+#include "platform/io/Instantiate.h"
 #include "platform/io/SceneFiles.h"
+#include "platform/io/Template.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RegisterPhysicsTypes.h"
 #include "platform/prefs/StoredSettings.h"
@@ -60,6 +63,20 @@ void RegisterTypes() {
   platform::RegisterUiTypes();
   platform::RegisterAudioTypes();
   RegisterGameTypes();
+}
+
+// The developer's frame-rate corner: a canvas of its own above every scene's, kept across loads.
+bool ShowFrameRate(platform::Runtime& rt) {
+  std::string error;
+  const auto corner =
+      platform::Assets::Load<platform::Template>("templates/FrameRateCorner.json", error);
+  platform::GameObject* root = corner ? platform::Instantiate(*corner) : nullptr;
+  if (!root) {
+    platform::log::Error("Cannot show the frame rate: {0}", corner ? "bad template" : error);
+    return false;
+  }
+  rt.DontDestroyOnLoad(*root);
+  return true;
 }
 
 }  // namespace
@@ -119,6 +136,7 @@ Game::Game(const Options& options) : options_(options) {
     systems_->input.Play(std::move(*stroke));
   }
   if (!platform::io::StartScene(rt, options_.scene)) return;
+  if (options_.showFps && !ShowFrameRate(rt)) return;
   ok_ = true;
 }
 

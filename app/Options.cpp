@@ -34,6 +34,8 @@ const char* Usage() {
          "  --ads SPEC          script the simulated ad network: fill, nofill, offline or\n"
          "                      flaky=RATE, then key=value items such as latency=SECONDS or\n"
          "                      user=watch (see assets/settings/ads.json)\n"
+         "  --show-fps          show the measured frame rate, its average, minimum and\n"
+         "                      maximum in the top-left corner (for developers)\n"
          "  --help              show this text\n";
 }
 
@@ -54,6 +56,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.headless = true;
     } else if (a == "--draw-every-frame") {
       o.drawEveryFrame = true;
+    } else if (a == "--show-fps") {
+      o.showFps = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

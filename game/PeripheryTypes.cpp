@@ -1,6 +1,7 @@
 #include "game/PeripheryTypes.h"
 
 #include "game/FrameRateChecker.h"
+#include "game/FrameRateText.h"
 #include "game/Line/DrawManager.h"
 #include "game/Line/Line2.h"
 #include "game/Line/LineCollision.h"
@@ -12,6 +13,7 @@
 void RegisterPeripheryTypes() {
   using platform::TypeRegistry;
   TypeRegistry::Register<FrameRateChecker>("FrameRateChecker");
+  TypeRegistry::Register<FrameRateText>("FrameRateText");
   TypeRegistry::Register<LineRendererSmoother>("LineRendererSmoother");
   TypeRegistry::Register<Line::DrawManager>("DrawManager");
   TypeRegistry::Register<Line::Line2>("Line2");
