@@ -27,6 +27,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/DeviceClock.h"
+#include "platform/services/ProgramUrlOpener.h"
 #include "platform/services/SystemLanguage.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/RegisterUiTypes.h"
@@ -44,7 +45,10 @@ struct Game::Systems {
   Systems(const platform::RendererOptions& video, const platform::ads::AdBehaviour& adBehaviour,
           uint64_t seed)
       : renderer(video), ads(adBehaviour, seed) {}
-  ~Systems() { runtime.DestroyAllObjects(); }
+  ~Systems() {
+    runtime.DestroyAllObjects();
+    platform::UrlOpener::Install(nullptr);
+  }
   platform::Runtime runtime;
   platform::Renderer renderer;
   platform::TextTextureCache textCache{renderer};
@@ -53,6 +57,8 @@ struct Game::Systems {
   platform::PhysicsWorld physics;
   platform::InputSystem input;
   platform::TweenSystem tweens{runtime};
+  // Null when links are only logged.
+  std::unique_ptr<platform::ProgramUrlOpener> links;
 };
 
 namespace {
@@ -119,6 +125,12 @@ Game::Game(const Options& options) : options_(options) {
   }
   platform::AudioSystem::Open();
 
+  // A headless run has no desktop to open a link on, unless a program is named for it.
+  if (!options_.urlOpener.empty() || !options_.headless) {
+    systems_->links = std::make_unique<platform::ProgramUrlOpener>(
+        options_.urlOpener.empty() ? "xdg-open" : options_.urlOpener);
+    platform::UrlOpener::Install(systems_->links.get());
+  }
   rt.AddSystem(systems_->input);
   rt.AddSystem(systems_->ads);
   systems_->input.SetCapture(&systems_->ads);

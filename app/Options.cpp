@@ -34,6 +34,8 @@ const char* Usage() {
          "  --ads SPEC          script the simulated ad network: fill, nofill, offline or\n"
          "                      flaky=RATE, then key=value items such as latency=SECONDS or\n"
          "                      user=watch (see assets/settings/ads.json)\n"
+         "  --url-opener PROG   open store links with PROG, the link its one argument\n"
+         "                      (default xdg-open; headless runs open no links without it)\n"
          "  --show-fps          show the measured frame rate, its average, minimum and\n"
          "                      maximum in the top-left corner (for developers)\n"
          "  --help              show this text\n";
@@ -90,6 +92,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--url-opener") {
+      if (!value(o.urlOpener)) return std::nullopt;
+      if (o.urlOpener.empty()) {
+        error = "--url-opener takes a program";
+        return std::nullopt;
+      }
     } else if (a == "--input") {
       if (!value(o.input)) return std::nullopt;
     } else if (a == "--ads") {

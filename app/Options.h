@@ -18,7 +18,9 @@ struct Options {
   std::string screenshot;       // --screenshot FILE: PNG of the last frame, at exit
   std::string input;            // --input FILE: a scripted stroke
   std::optional<unsigned long long> seed;  // --seed N
-  std::string ads;       // --ads SPEC: how the simulated ad network behaves (see AdBehaviour)
+  std::string ads;  // --ads SPEC: how the simulated ad network behaves (see AdBehaviour)
+  // --url-opener PROGRAM: opens links with PROGRAM (default xdg-open; headless runs open none)
+  std::string urlOpener;
   bool showFps = false;  // --show-fps: the measured frame rate in the window's top-left corner
   bool help = false;
 };

@@ -6,9 +6,12 @@
 #include "game/Line/Line2.h"
 #include "game/Line/LineCollision.h"
 #include "game/LineRendererSmoother.h"
+#include "game/Quillane/Scripts/GifData.h"
+#include "game/Quillane/Scripts/PreviewGifPlayer.h"
 #include "game/UI/BgImageAdapter.h"
 #include "game/Utils/HelperScripts/Utils/BackgroundSizeAdapter.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/io/DataAsset.h"
 
 void RegisterPeripheryTypes() {
   using platform::TypeRegistry;
@@ -21,4 +24,6 @@ void RegisterPeripheryTypes() {
   TypeRegistry::Register<Utils::HelperScripts::Utils::BackgroundSizeAdapter>(
       "BackgroundSizeAdapter");
   TypeRegistry::Register<UI::BgImageAdapter>("BgImageAdapter");
+  TypeRegistry::Register<Quillane::Scripts::PreviewGifPlayer>("PreviewGifPlayer");
+  platform::DataAsset::Register<Quillane::Scripts::GifData>();
 }

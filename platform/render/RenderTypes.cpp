@@ -2,6 +2,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/render/AnimatedImage.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -16,6 +17,7 @@ void RegisterRenderTypes() {
   TypeRegistry::Register<LineRenderer>("LineRenderer");
   TypeRegistry::Register<ParticleSystem>("ParticleSystem");
   Assets::RegisterLoader<Sprite>(&Sprite::LoadFile);
+  Assets::RegisterLoader<AnimatedImage>(&AnimatedImage::LoadFile);
 }
 
 }  // namespace platform

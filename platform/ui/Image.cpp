@@ -66,14 +66,7 @@ void Image::Reflect(TypeBuilder<Image>& t) {
 }
 
 UIRect Image::DrawRect(UIRect rect, Vector2 spriteSize) const {
-  if (!preserveAspect || spriteSize.x <= 0 || spriteSize.y <= 0 || rect.width <= 0 ||
-      rect.height <= 0) {
-    return rect;
-  }
-  const float k = std::min(rect.width / spriteSize.x, rect.height / spriteSize.y);
-  const Vector2 size = spriteSize * k;
-  const Vector2 c = rect.center();
-  return {c.x - size.x * 0.5f, c.y - size.y * 0.5f, size.x, size.y};
+  return preserveAspect ? rect.Fitted(spriteSize) : rect;
 }
 
 UIMesh Image::BuildMesh(UIRect rect, Vector2 spriteSize) const {

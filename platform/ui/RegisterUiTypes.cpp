@@ -5,11 +5,13 @@
 #include "platform/ui/ActiveSwitch.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SceneStartEvent.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayout.h"
 
@@ -25,6 +27,8 @@ void RegisterUiTypes() {
   TypeRegistry::Register<VerticalLayout>("VerticalLayout");
   TypeRegistry::Register<ScrollRect>("ScrollRect");
   TypeRegistry::Register<ActiveSwitch>("ActiveSwitch");
+  TypeRegistry::Register<ClipPlayer>("ClipPlayer");
+  TypeRegistry::Register<SceneStartEvent>("SceneStartEvent");
   Assets::RegisterLoader<Font>([](const std::filesystem::path& file, std::string& error) {
     return Font::Load(file, error);
   });

@@ -6,6 +6,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ClipPlayer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -37,6 +38,20 @@ void AddImage(const Image& image, const RectTransform& rect, const Context& ctx,
   item.mesh = image.BuildMesh(screen, spriteSize);
   item.pixelSize = image.DrawRect(screen, spriteSize).size();
   if (!item.mesh.empty()) out.push_back(std::move(item));
+}
+
+void AddClip(const ClipPlayer& player, const RectTransform& rect, const Context& ctx,
+             std::vector<UIDrawItem>& out) {
+  if (!player.frames()) return;
+  UIDrawItem item;
+  item.source = &player.gameObject();
+  item.color = Multiply(player.color, ctx.tint);
+  item.clip = ctx.clip;
+  item.frames = player.frames();
+  item.frame = player.frame();
+  item.frameRect = player.DrawRect(rect.screenRect());
+  item.pixelSize = item.frameRect.size();
+  out.push_back(std::move(item));
 }
 
 void AddLabel(const Label& label, const RectTransform& rect, const Context& ctx,
@@ -83,6 +98,9 @@ std::vector<UIDrawItem> UIDrawList::Build(Canvas& canvas) {
     if (button && button->pressed()) ctx.tint = button->pressedColor;
     for (const Image* image : go->GetComponents<Image>()) {
       if (image->enabled() && image->color.a > 0) AddImage(*image, *rect, ctx, out);
+    }
+    for (const ClipPlayer* player : go->GetComponents<ClipPlayer>()) {
+      if (player->enabled() && player->color.a > 0) AddClip(*player, *rect, ctx, out);
     }
     for (const Label* label : go->GetComponents<Label>()) {
       if (label->enabled() && label->color.a > 0 && label->resolvedFont()) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/core/Math.h"
+#include "platform/render/AnimatedImage.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ScreenVertex.h"
@@ -48,6 +49,16 @@ void PaintPicture(Renderer& r, const UIDrawItem& item) {
   r.DrawGeometry(texture, vertices, item.mesh.indices);
 }
 
+// A clip's frame changes from one drawing to the next: its texture is made for this drawing
+// only, which costs one upload of the clip's pixels.
+void PaintFrame(Renderer& r, const UIDrawItem& item) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(r.sdl(), item.frames->surface(item.frame));
+  if (!texture) return;
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  r.DrawTexture(texture, item.frameRect.min(), item.frameRect.size(), item.color);
+  SDL_DestroyTexture(texture);
+}
+
 void PaintText(Renderer& r, TextTextureCache* cache, const UIDrawItem& item) {
   const TextTextureCache::Texture t =
       cache ? cache->Get(*item.font, item.pixels, item.bold, item.text)
@@ -87,6 +98,8 @@ void UIPainter::Paint(Renderer& renderer, const std::vector<UIDrawItem>& items) 
     }
     if (item.isText) {
       if (item.font) PaintText(renderer, cache, item);
+    } else if (item.frames) {
+      PaintFrame(renderer, item);
     } else {
       PaintPicture(renderer, item);
     }

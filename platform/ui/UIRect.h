@@ -22,6 +22,14 @@ struct UIRect {
   Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   // Edges included, so that two touching elements both claim their shared border.
   bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
+  // The largest rectangle of the aspect ratio of `size`, centred in this one; this one itself
+  // when either has no area.
+  UIRect Fitted(Vector2 size) const {
+    if (!(size.x > 0 && size.y > 0 && width > 0 && height > 0)) return *this;
+    const float k = width / size.x < height / size.y ? width / size.x : height / size.y;
+    const Vector2 c = center();
+    return {c.x - size.x * k * 0.5f, c.y - size.y * k * 0.5f, size.x * k, size.y * k};
+  }
   bool operator==(const UIRect&) const = default;
 };
 

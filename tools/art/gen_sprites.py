@@ -844,6 +844,12 @@ def write_ui():
     save("ui/skin_select_btn.svg", 240, 90, rect(6, 12, 228, 72, 36, "#1F6FC0") + rect(6, 6, 228, 72, 36, "#3AA0FF", INK, 7)
          + icon_stroke("M92,42 L110,58 L146,24", 10))
     save("ui/skin_lock.svg", 272, 270, rect(0, 0, 272, 270, 28, "#2D2440", extra=' opacity="0.55"') + g(lock, "translate(16,-8)"))
+    # the preview card of the menu (230 x 470): a screen for the clip (210 x 374 from 10, 10) above
+    # a strip for the game's name; and its round play button (84)
+    save("ui/preview_card.svg", 230, 470, rect(6, 14, 218, 450, 30, "#C9B8E8") + rect(6, 6, 218, 450, 30, "#FFF8EC", INK, 7)
+         + rect(10, 10, 210, 374, 22, "#2D2440"))
+    save("ui/btn_preview_play.svg", 84, 84, circ(42, 46, 36, "#2E9450") + circ(42, 42, 36, "#45C46C", INK, 6)
+         + poly([(34, 26), (34, 58), (60, 42)], WHITE, INK, 5))
     # progress bars of the level counters (600 x 50)
     save("ui/progress_bg.svg", 600, 50, rect(4, 4, 592, 42, 21, "#E8E2F4", INK, 6))
     save("ui/progress_fill.svg", 600, 50, rect(4, 4, 592, 42, 21, "#FFC928", INK, 6) + rect(16, 10, 568, 8, 4, WHITE, extra=' opacity="0.4"'))
