@@ -35,6 +35,7 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
   t.Field("referenceResolution", &Canvas::referenceResolution);
   t.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
   t.Field("sortingOrder", &Canvas::sortingOrder);
+  t.Field("renderMode", &Canvas::renderMode);
 }
 
 Vector2 Canvas::screenSize() {
@@ -81,8 +82,10 @@ std::vector<Canvas*> Canvas::AllInDrawOrder() {
   Runtime& rt = Runtime::Current();
   CollectCanvases(rt.activeScene(), out);
   CollectCanvases(rt.persistentScene(), out);
-  // The Renderer's overlay order: by sortingOrder, then by creation.
+  // The Renderer's order: canvases drawn with the world lie under every overlay; then by
+  // sortingOrder, then by creation.
   std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->renderMode != b->renderMode) return a->renderMode == CanvasRenderMode::WithWorld;
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->creationSerial() < b->creationSerial();
   });

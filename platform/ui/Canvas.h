@@ -11,8 +11,14 @@ namespace platform {
 
 class GameObject;
 
-// The root of a screen-space interface, drawn over the world (in the Renderer's overlay pass,
-// by sortingOrder) while it is live. Its object also carries a RectTransform, whose rectangle
+// Where a canvas is drawn. Overlay: over the world, in the Renderer's overlay pass. WithWorld:
+// in the world pass among the sprites, by sortingOrder against theirs (so a full-screen
+// background picture can lie behind the level's sprites); it needs a main camera, as the world
+// pass does. Both are laid out, drawn and hit in screen space alike.
+enum class CanvasRenderMode { Overlay = 0, WithWorld = 1 };
+
+// The root of a screen-space interface, drawn (by its renderMode and sortingOrder) while it is
+// live. Its object also carries a RectTransform, whose rectangle
 // is the whole screen (Screen's size) measured in reference units.
 //
 // Scaling: one uniform factor from reference units to screen pixels,
@@ -26,6 +32,7 @@ class Canvas : public Component, public Drawable {
   float matchWidthOrHeight = 0;
   // Canvases draw in ascending order; equal orders in creation order.
   int sortingOrder = 0;
+  CanvasRenderMode renderMode = CanvasRenderMode::Overlay;
 
   static void Reflect(TypeBuilder<Canvas>& t);
 
@@ -43,10 +50,13 @@ class Canvas : public Component, public Drawable {
   // left out; the canvas object itself comes first.
   std::vector<GameObject*> ElementsInDrawOrder() const;
 
-  // Every live canvas of the running scenes, in drawing order.
+  // Every live canvas of the running scenes, in drawing order: those drawn with the world
+  // first, then the overlays, each by sortingOrder (the ray cast answers in the reverse order).
   static std::vector<Canvas*> AllInDrawOrder();
 
-  DrawPass drawPass() const override { return DrawPass::Overlay; }
+  DrawPass drawPass() const override {
+    return renderMode == CanvasRenderMode::WithWorld ? DrawPass::World : DrawPass::Overlay;
+  }
   int drawOrder() const override { return sortingOrder; }
   void Draw(Renderer& renderer) override;
   // The layout, which button hits and the game read too, is arranged at every frame's end.

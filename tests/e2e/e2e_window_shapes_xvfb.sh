@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Level 1 in a real window under Xvfb, resized to a wide, a tall and a small shape: the picture
-# covers the whole window, and the ink bar and the countdown stay whole and inside it.
+# covers the whole window, the level's background picture covers it edge to edge at its own
+# aspect, and the ink bar and the countdown stay whole and inside it.
 # Arguments: the inkshield binary and a scratch directory.
 set -euo pipefail
 bin="$1"
@@ -41,6 +42,17 @@ if (img.width, img.height) != (want_w, want_h):
 for x, y in ((img.width - 1, img.height - 1), (img.width - 1, 0), (0, img.height - 1)):
     if png_tools.matches(img, x, y, (0xFF, 0xFF, 0xFF), 2) or png_tools.matches(img, x, y, (0, 0, 0), 2):
         sys.exit(f"FAIL: {path}: the corner {x},{y} is not drawn")
+# The background picture's gradient runs from #BFE6FF (Level 1's sky colour) at its top to
+# #FFF7E6 at its bottom. Fitted at its own aspect and centred, its paler middle lies on the
+# window's middle row right to both side edges; a picture that does not cover leaves the plain
+# sky there, and a stretched one moves the gradient's middle off that row.
+MIDDLE, SKY = (0xDF, 0xEE, 0xF2), (0xBF, 0xE6, 0xFF)
+for x in (1, img.width - 2):
+    y = img.height // 2
+    if not png_tools.matches(img, x, y, MIDDLE, 8):
+        why = " (the plain sky)" if png_tools.matches(img, x, y, SKY, 4) else ""
+        sys.exit(f"FAIL: {path}: at the edge {x},{y} the background is {img.pixel(x, y)}{why}, "
+                 f"not the middle of its picture {MIDDLE}")
 BAR, CLOCK = (0x46, 0x69, 0xE3), (0xFF, 0x9B, 0x3D)  # the ink bar's fill, the countdown's face
 for name, colour in (("ink bar", BAR), ("countdown", CLOCK)):
     box = png_tools.colour_box(img, colour, tolerance=10)
@@ -57,4 +69,4 @@ if not 0.62 <= share <= 0.70:
     sys.exit(f"FAIL: {path}: the ink bar spans {share:.2f} of the width")
 PY
 done
-echo "ok: the wide, tall and small windows show the level, the ink bar and the countdown whole"
+echo "ok: the wide, tall and small windows show the level, its whole background, the ink bar and the countdown whole"

@@ -10,7 +10,8 @@ tool runs again. From its description each level takes:
 
 - "time": the countdown in seconds (a digit picture is listed for every whole second of it);
 - "customSteps": the ink of a full bar in line points (0 or absent: the ink meter's default);
-- "sky" and "tint": the camera's background colour and the tint of the background picture;
+- "sky" and "tint": the camera's background colour and the tint of the background picture (an
+  interface image behind the level, fitted to cover the screen);
 - "pieces": the level's ground, platforms, planks, hazards, capybaras and nests (see PIECES);
 - "win" and "lose": the recorded strokes of the tests, as polylines in world units; the winning
   one is also drawn as the level's hint picture, and "shift" moves a copy of it that must win too.
@@ -38,6 +39,9 @@ STROKES_DIR = os.path.join(ROOT, "tests", "e2e", "levels")
 HALF_W, HALF_H = 5.625, 10.0
 # Far enough below the screen's bottom that no sky shows under the ground on any screen shape.
 GROUND_BOTTOM = -11.0
+# Ground and pools that reach a side of the 9:16 picture go on this far, so that a wide window
+# (whose walls stand at its own edges) shows the level's ground to its edges too.
+WIDE_HALF_W = 18.0
 # A capybara's spawn point stands this far above the surface under its feet.
 CAPYBARA_FEET = 0.68
 # Recorded strokes: the first touch comes at this frame (the level has placed its capybaras by
@@ -94,8 +98,14 @@ def tiles(x0, x1, width=6.0):
     return [x0 + width / 2 + i * step for i in range(n)], 1.0
 
 
+def reach(x0, x1):
+    """x0..x1, carried on past a side of the picture that it reaches."""
+    return (-WIDE_HALF_W if x0 <= -HALF_W + 0.1 else x0, WIDE_HALF_W if x1 >= HALF_W - 0.1 else x1)
+
+
 def ground(name, x0, x1, top):
     """A ground segment: grass on top at `top`, soil below it down past the screen's bottom."""
+    x0, x1 = reach(x0, x1)
     xs, sx = tiles(x0, x1)
     cx = (x0 + x1) / 2
     height = top - GROUND_BOTTOM
@@ -124,6 +134,7 @@ def ground(name, x0, x1, top):
 
 def pool(kind, name, x0, x1, surface):
     """Water or acid between x0 and x1 whose surface is at `surface`, on a floor of soil."""
+    x0, x1 = reach(x0, x1)
     cx, w = (x0 + x1) / 2, x1 - x0
     liquid = instance(f"templates/{kind}.json", name, [cx, surface - 0.8], scale=[w / 6, 1])
     floor = ground(f"{name} Floor", x0, x1, surface - 1.7)
@@ -170,7 +181,7 @@ def build_pieces(pieces, where):
         v = piece[kind]
         name = name_of(piece, kind)
         if kind == "groundFull":
-            out.append(instance("templates/Ground.json", name, [0, v]))
+            out.append(ground(name, -HALF_W, HALF_W, v))
         elif kind == "ground":
             out.append(ground(name, *v))
         elif kind in ("water", "acid"):
@@ -280,7 +291,9 @@ def scene_for(n, desc, base, where):
     time = desc["time"]
     camera = component(find(objects, "Main Camera"), "Camera")
     camera["backgroundColor"] = desc.get("sky", "#BFE6FF")
-    background = component(find(objects, "Background"), "SpriteRenderer")
+    # The background picture covers the screen on any window shape (its canvas is drawn
+    # behind the level's sprites, and its adapter fits the picture to the canvas).
+    background = component(find(objects, "Background/Picture"), "Image")
     if "tint" in desc:
         background["color"] = desc["tint"]
     else:

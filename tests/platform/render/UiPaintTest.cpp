@@ -3,12 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/Camera.h"
 #include "platform/render/PixelImage.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextTextureCache.h"
+#include "tests/platform/render/RenderTestScene.h"
 #include "tests/platform/render/UiTestScene.h"
 
 using platform::Color;
@@ -67,6 +70,38 @@ TEST_F(UiPaint, DrawsImagesFillsAndCanvasesInOrderOverTheWorld) {
   EXPECT_EQ(frame.At(450, 720), kBlack) << "empty half of the bar";
   EXPECT_EQ(frame.At(20, 20), kGreen) << "the front canvas covers the back one";
   EXPECT_EQ(frame.At(100, 20), kRed);
+}
+
+TEST_F(UiPaint, ACanvasDrawnWithTheWorldLiesAmongTheSpritesByOrderAndUnderTheOverlays) {
+  ASSERT_TRUE(renderer.ok());
+  platform::GameObject& eye = s.rt.activeScene().CreateObject("Main Camera");
+  eye.SetTag("MainCamera");
+  eye.transform().SetPosition({0, 0, -10});
+  eye.AddComponent<platform::Camera>().backgroundColor = {0, 0, 0, 1};
+  // The camera shows 5.6 x 10 world units: a 100-unit square covers the screen.
+  const auto sprite = [&](const char* fill, int order, float size) {
+    platform::GameObject& go = s.rt.activeScene().CreateObject(fill);
+    go.transform().SetLocalScale({size, size, 1});
+    auto& r = go.AddComponent<platform::SpriteRenderer>();
+    r.sprite = rendertest::Square(fill);
+    r.sortingOrder = order;
+  };
+  sprite("#00ff00", -20, 100);  // behind the backdrop: hidden everywhere
+  sprite("#ff0000", 5, 1);      // in front of it: one world unit square at the centre
+  platform::GameObject& back = s.rt.activeScene().CreateObject("Scenery");
+  back.AddComponent<platform::RectTransform>();
+  platform::Canvas& canvas = back.AddComponent<platform::Canvas>();
+  canvas.renderMode = platform::CanvasRenderMode::WithWorld;
+  canvas.sortingOrder = 0;  // above the overlay's order, still under it
+  Box("Backdrop", {0, 0, 1, 1}, {{0, 0}, {1, 1}, {.5f, .5f}, {}, {}}, &back);
+  s.canvas->sortingOrder = -5;
+  Box("Badge", {0, 1, 0, 1}, At(0, 0, 100, 100), nullptr);
+
+  const PixelImage frame = renderer.Capture();
+  ASSERT_FALSE(frame.empty());
+  EXPECT_EQ(frame.At(270, 480), kRed) << "the sprite of a higher order lies on the backdrop";
+  EXPECT_EQ(frame.At(400, 800), kBlue) << "the backdrop hides the sprite of a lower order";
+  EXPECT_EQ(frame.At(20, 20), kGreen) << "the overlay lies on the backdrop";
 }
 
 TEST_F(UiPaint, DrawsSpritesUprightAtTheirAspectWhenAsked) {

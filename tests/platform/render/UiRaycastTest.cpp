@@ -76,6 +76,16 @@ TEST_F(UiRaycast, SkipsInactiveAndNonTargetElementsAndReportsLayers) {
   EXPECT_GT(hits[0].depth, hits[1].depth);
 }
 
+TEST_F(UiRaycast, ACanvasDrawnWithTheWorldLiesUnderEveryOverlayWhateverItsOrder) {
+  GameObject& back = s.rt.activeScene().CreateObject("Scenery");
+  back.AddComponent<RectTransform>();
+  Canvas& canvas = back.AddComponent<Canvas>();
+  canvas.sortingOrder = 10;
+  canvas.renderMode = platform::CanvasRenderMode::WithWorld;
+  Add("Sky", {{0, 0}, {1, 1}, {.5f, .5f}, {}, {}}, &back);
+  EXPECT_THAT(NamesAt({10, 10}), ElementsAre("Backdrop", "Sky"));
+}
+
 TEST_F(UiRaycast, AButtonWithoutAPictureIsStillHit) {
   GameObject& bare = s.Add("Bare", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {50, 50}}).gameObject();
   bare.AddComponent<Button>();
