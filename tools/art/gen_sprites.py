@@ -686,6 +686,51 @@ def write_level():
     save("level/line_cap.svg", 20, 20, circ(10, 10, 10, "#2D2440") + circ(8, 7, 3, "#5A4E7A"))
     save("level/line_danger.svg", 40, 20, rect(0, 0, 40, 20, 0, "#E8344A") + rect(0, 4, 40, 4, 0, "#FF8A96")
          + path("M4,16 l8,-12 M24,16 l8,-12", stroke=WHITE, sw=3))
+    # ground styles for other landscapes: sand over sandstone, snow over frozen rock (the same
+    # tiles and seams as the grass and soil above)
+    for style, top, crest, edge, soil, dark, pebble in (
+            ("sand", "#F4D58A", "#FBE7AE", "#B8873A", "#D9A95E", "#C28F45", "#A8773A"),
+            ("snow", "#F4F9FF", "#FFFFFF", "#8FA6C2", "#7C8CA8", "#66758F", "#55627A")):
+        d = lin(f"soil_{style}", soil, dark)
+        out = rect(0, 20, 600, 100, 0, f"url(#soil_{style})")
+        for x, y in ((60, 70), (170, 95), (260, 60), (380, 88), (470, 66), (560, 100), (120, 108), (320, 110)):
+            out += ell(x, y, 10, 6, pebble)
+        wave = "M0,34 " + " ".join(f"Q{x+25},{46} {x+50},{34}" for x in range(0, 600, 50)) + " L600,0 L0,0 Z"
+        out += path(wave, top) + rect(0, 0, 600, 16, 0, crest)
+        out += path("M0,1 L600,1", stroke=edge, sw=3, cap="butt")
+        save(f"level/ground_{style}.svg", 600, 120, out, d)
+        out = rect(0, 0, 600, 120, 0, dark)
+        for x, y in ((60, 30), (170, 75), (260, 40), (380, 98), (470, 56), (560, 20), (120, 100), (320, 14)):
+            out += ell(x, y, 10, 6, pebble)
+        save(f"level/soil_{style}.svg", 600, 120, out)
+    # scenery that stands on the ground and touches nothing: each sprite's bottom edge is its foot
+    leaf, leaf_dark = "#5DB84A", "#3E8A32"
+    save("level/bush.svg", 220, 120, ell(60, 84, 56, 40, leaf_dark, INK, 5) + ell(160, 84, 56, 40, leaf_dark, INK, 5)
+         + ell(110, 66, 70, 56, leaf, INK, 5) + ell(90, 46, 22, 12, "#8ED65E") + rect(10, 112, 200, 8, 4, leaf_dark))
+    flower = lambda x, y, c: (path(f"M{x},{y + 12} L{x},120", stroke="#3E8A32", sw=5)
+                              + "".join(circ(x + 11 * math.cos(math.radians(a)), y + 11 * math.sin(math.radians(a)), 8, c, INK, 2.5)
+                                        for a in range(0, 360, 72)) + circ(x, y, 7, "#FFD23F", INK, 2.5))
+    save("level/flowers.svg", 180, 120, flower(32, 52, "#FF6FA8") + flower(92, 30, WHITE) + flower(150, 58, "#9B6BE0")
+         + path("M60,120 Q66,96 78,90 M120,120 Q112,100 100,96", stroke="#3E8A32", sw=5))
+    save("level/rock.svg", 180, 110, path("M10,106 Q0,60 40,38 Q70,8 112,18 Q162,28 172,72 Q178,100 168,106 Z", "url(#rock)", INK, 5)
+         + path("M52,40 Q80,26 104,30", stroke="#D8DFEA", sw=6) + path("M118,60 l-14,22", stroke="#5E6A80", sw=4),
+         lin("rock", "#B8C2D0", "#7C879A"))
+    cap = lambda x, y, rx, ry: (path(f"M{x - rx},{y} Q{x - rx},{y - ry * 2} {x},{y - ry * 2} Q{x + rx},{y - ry * 2} {x + rx},{y} Z", "#E8344A", INK, 4)
+                                + circ(x - rx * 0.4, y - ry * 1.1, rx * 0.18, WHITE) + circ(x + rx * 0.35, y - ry * 0.7, rx * 0.14, WHITE))
+    save("level/mushrooms.svg", 140, 120, rect(30, 64, 22, 56, 8, "#FFF1DC", INK, 4) + cap(41, 70, 34, 26)
+         + rect(96, 88, 16, 32, 6, "#FFF1DC", INK, 4) + cap(104, 92, 24, 18))
+    save("level/cactus.svg", 140, 220, path("M20,110 Q20,80 34,80 Q46,80 46,100 L46,130", stroke=INK, sw=30)
+         + path("M20,110 Q20,80 34,80 Q46,80 46,100 L46,130", stroke="#5DB84A", sw=20)
+         + path("M118,90 Q118,60 106,60 Q94,60 94,80 L94,110", stroke=INK, sw=30)
+         + path("M118,90 Q118,60 106,60 Q94,60 94,80 L94,110", stroke="#5DB84A", sw=20)
+         + rect(48, 14, 44, 206, 22, "#5DB84A", INK, 5) + path("M70,30 L70,200", stroke="#3E8A32", sw=4)
+         + circ(70, 14, 10, "#FF6FA8", INK, 3))
+    save("level/pine.svg", 200, 360, rect(86, 290, 28, 70, 6, "#8E5B34", INK, 5)
+         + poly([(100, 10), (170, 130), (30, 130)], "#3E8A32", INK, 5) + poly([(100, 80), (186, 220), (14, 220)], "#3E8A32", INK, 5)
+         + poly([(100, 150), (196, 300), (4, 300)], "#3E8A32", INK, 5) + path("M100,40 L76,110 M100,110 L66,200", stroke="#5DB84A", sw=6))
+    post = lambda x: rect(x, 14, 26, 106, 6, "#E7A25A", "#5A3418", 4) + poly([(x, 18), (x + 13, 2), (x + 26, 18)], "#E7A25A", "#5A3418", 4)
+    save("level/fence.svg", 300, 120, rect(4, 36, 292, 18, 5, "#C07A36", "#5A3418", 4) + rect(4, 80, 292, 18, 5, "#C07A36", "#5A3418", 4)
+         + post(10) + post(100) + post(190) + post(264))
     # hint: a dashed stroke to follow, with a pencil at its end (400 x 300)
     out = path("M40,250 C60,80 340,80 360,250", stroke=WHITE, sw=26, extra=' opacity="0.85"')
     out += path("M40,250 C60,80 340,80 360,250", stroke="#3AA0FF", sw=14, extra=' stroke-dasharray="26 18"')
@@ -859,6 +904,36 @@ def write_ui():
              path("M0,1720 Q300,1600 620,1700 T1080,1680 L1080,1920 L0,1920 Z", "#B3DFA3"))
     save("ui/bg_level.svg", 1080, 1920, rect(0, 0, 1080, 1920, 0, "url(#sky)") + clouds(300, 220, 1.0) + clouds(560, 820, 0.8)
          + clouds(980, 380, 0.6) + hills, lin("sky", "#BFE6FF", "#FFF7E6"))
+    # other landscapes for the levels, in the same calm style: dusk, evening, desert, snow, forest
+    sun = lambda x, y, r, c, edge: circ(x, y, r, c, edge, 10)
+    def far_hills(c1, c2, y1=1600, y2=1720):
+        return (path(f"M0,{y1} Q270,{y1 - 150} 540,{y1 - 40} T1080,{y1 - 80} L1080,1920 L0,1920 Z", c1) +
+                path(f"M0,{y2} Q300,{y2 - 120} 620,{y2 - 20} T1080,{y2 - 40} L1080,1920 L0,1920 Z", c2))
+    save("ui/bg_level_dusk.svg", 1080, 1920, rect(0, 0, 1080, 1920, 0, "url(#sky)") + sun(760, 1180, 150, "#FFD07A", "#FFB04F")
+         + g(clouds(0, 0, 1.0), "translate(240,420)").replace(WHITE, "#FFE3EC") + g(clouds(0, 0, 0.7), "translate(860,760)").replace(WHITE, "#FFE3EC")
+         + far_hills("#D9A7C7", "#C48FB6"), lin("sky", "#F7A8B8", "#FFE2B8"))
+    stars = "".join(circ(x, y, r, "#FFF6C8") for x, y, r in ((120, 220, 5), (300, 140, 4), (520, 260, 6), (700, 120, 4), (880, 300, 5),
+                                                             (980, 160, 3), (200, 560, 4), (420, 700, 3), (640, 520, 5), (940, 640, 4),
+                                                             (80, 900, 3), (760, 980, 4), (340, 1100, 3), (1000, 1120, 5)))
+    save("ui/bg_level_evening.svg", 1080, 1920, rect(0, 0, 1080, 1920, 0, "url(#sky)") + stars
+         + circ(840, 760, 100, "#FFF3C4") + circ(885, 725, 90, "#7483C4")
+         + far_hills("#5A78A0", "#4A6890"), lin("sky", "#7483C4", "#AEB9E4"))
+    dunes = (path("M0,1560 Q300,1400 600,1520 T1080,1480 L1080,1920 L0,1920 Z", "#F2D79C") +
+             path("M0,1700 Q380,1580 700,1690 T1080,1660 L1080,1920 L0,1920 Z", "#E8C47E"))
+    save("ui/bg_level_desert.svg", 1080, 1920, rect(0, 0, 1080, 1920, 0, "url(#sky)") + sun(260, 520, 130, "#FFF1A8", "#FFD95C")
+         + g(clouds(0, 0, 0.6), "translate(820,360)") + dunes, lin("sky", "#9FD8F0", "#FFF1D0"))
+    peaks = (poly([(-40, 1700), (260, 1180), (420, 1420), (620, 1100), (900, 1500), (1120, 1300), (1120, 1920), (-40, 1920)], "#A9B8D6")
+             + poly([(260, 1180), (310, 1270), (270, 1250), (230, 1290), (200, 1280)], WHITE)
+             + poly([(620, 1100), (690, 1220), (640, 1190), (590, 1230), (560, 1200)], WHITE)
+             + path("M0,1720 Q300,1620 620,1700 T1080,1680 L1080,1920 L0,1920 Z", "#E4EEF8"))
+    flakes = "".join(circ(x, y, r, WHITE, extra=' opacity="0.85"') for x, y, r in ((140, 260, 9), (380, 180, 7), (610, 330, 10), (860, 210, 8),
+                                                                                  (240, 620, 7), (720, 700, 9), (980, 540, 7), (480, 900, 8)))
+    save("ui/bg_level_snow.svg", 1080, 1920, rect(0, 0, 1080, 1920, 0, "url(#sky)") + flakes + peaks, lin("sky", "#B9CDEA", "#EEF4FB"))
+    pines = lambda c, y, xs, s: "".join(g(poly([(0, -200), (70, -40), (30, -40), (90, 60), (-90, 60), (-30, -40), (-70, -40)], c),
+                                          f"translate({x},{y}) scale({s})") for x in xs)
+    save("ui/bg_level_forest.svg", 1080, 1920, rect(0, 0, 1080, 1920, 0, "url(#sky)") + clouds(300, 260, 0.9) + clouds(640, 840, 0.7)
+         + pines("#9CCB9A", 1500, (60, 250, 470, 690, 900, 1060), 1.2) + pines("#7DB57E", 1640, (150, 380, 600, 820, 1000), 1.4)
+         + path("M0,1760 Q300,1680 620,1740 T1080,1720 L1080,1920 L0,1920 Z", "#6CA86E"), lin("sky", "#C8EAD8", "#F4F8E6"))
     rays = "".join(poly([(540, 700), (540 + 1400 * math.cos(math.radians(a)), 700 + 1400 * math.sin(math.radians(a))),
                          (540 + 1400 * math.cos(math.radians(a + 10)), 700 + 1400 * math.sin(math.radians(a + 10)))],
                         WHITE, extra=' opacity="0.18"') for a in range(0, 360, 20))

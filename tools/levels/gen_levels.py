@@ -12,6 +12,8 @@ tool runs again. From its description each level takes:
 - "customSteps": the ink of a full bar in line points (0 or absent: the ink meter's default);
 - "sky" and "tint": the camera's background colour and the tint of the background picture (an
   interface image behind the level, fitted to cover the screen);
+- "background" and "style": the landscape behind the level (see BACKGROUNDS, default "meadow")
+  and the look of its ground (see GROUND_STYLES, default "grass");
 - "pieces": the level's ground, platforms, planks, hazards, capybaras and nests (see PIECES);
 - "win" and "lose": the recorded strokes of the tests, as polylines in world units; the winning
   one is also drawn as the level's hint picture, and "shift" moves a copy of it that must win too.
@@ -103,8 +105,31 @@ def reach(x0, x1):
     return (-WIDE_HALF_W if x0 <= -HALF_W + 0.1 else x0, WIDE_HALF_W if x1 >= HALF_W - 0.1 else x1)
 
 
-def ground(name, x0, x1, top):
-    """A ground segment: grass on top at `top`, soil below it down past the screen's bottom."""
+# The level's ground style (its "style"): the tiles of its top and of the soil under it.
+GROUND_STYLES = {
+    "grass": ("sprites/level/ground.svg", "sprites/level/soil.svg"),
+    "sand": ("sprites/level/ground_sand.svg", "sprites/level/soil_sand.svg"),
+    "snow": ("sprites/level/ground_snow.svg", "sprites/level/soil_snow.svg"),
+}
+# Backgrounds (the level's "background"): landscapes behind the level.
+BACKGROUNDS = {
+    "meadow": "sprites/ui/bg_level.svg",
+    "dusk": "sprites/ui/bg_level_dusk.svg",
+    "evening": "sprites/ui/bg_level_evening.svg",
+    "desert": "sprites/ui/bg_level_desert.svg",
+    "snow": "sprites/ui/bg_level_snow.svg",
+    "forest": "sprites/ui/bg_level_forest.svg",
+}
+# Scenery that stands on the ground and touches nothing ("decor": [what, x, surface]): the
+# sprite's height in world units (its foot stands on the surface).
+DECOR = {"bush": 1.2, "flowers": 1.2, "rock": 1.1, "mushrooms": 1.2, "cactus": 2.2, "pine": 3.6,
+         "fence": 1.2}
+
+
+def ground(name, x0, x1, top, style="grass"):
+    """A ground segment: grass (or the style's top) at `top`, soil below it down past the
+    screen's bottom."""
+    top_sprite, soil_sprite = GROUND_STYLES[style]
     x0, x1 = reach(x0, x1)
     xs, sx = tiles(x0, x1)
     cx = (x0 + x1) / 2
@@ -112,14 +137,14 @@ def ground(name, x0, x1, top):
     children = []
     scale = [num(sx), 1] if sx != 1 else None
     for i, x in enumerate(xs):
-        t = obj(f"Grass {i}", [x - cx, -0.6], [sprite("sprites/level/ground.svg", 2)])
+        t = obj(f"Grass {i}", [x - cx, -0.6], [sprite(top_sprite, 2)])
         if scale:
             t["scale"] = scale
         children.append(t)
     y, row = -1.75, 1
     while top + y + 0.6 > GROUND_BOTTOM:
         for i, x in enumerate(xs):
-            t = obj(f"Soil {row}.{i}", [x - cx, y], [sprite("sprites/level/soil.svg", 1)])
+            t = obj(f"Soil {row}.{i}", [x - cx, y], [sprite(soil_sprite, 1)])
             if scale:
                 t["scale"] = scale
             children.append(t)
@@ -132,12 +157,12 @@ def ground(name, x0, x1, top):
     return obj(name, [cx, top], None, children)
 
 
-def pool(kind, name, x0, x1, surface):
+def pool(kind, name, x0, x1, surface, style):
     """Water or acid between x0 and x1 whose surface is at `surface`, on a floor of soil."""
     x0, x1 = reach(x0, x1)
     cx, w = (x0 + x1) / 2, x1 - x0
     liquid = instance(f"templates/{kind}.json", name, [cx, surface - 0.8], scale=[w / 6, 1])
-    floor = ground(f"{name} Floor", x0, x1, surface - 1.7)
+    floor = ground(f"{name} Floor", x0, x1, surface - 1.7, style)
     return [liquid, floor]
 
 
@@ -148,7 +173,8 @@ def spawn_point(name, x, surface):
 
 
 # Each piece of a description is one object with one key naming its kind; the optional keys
-# "name", "rotation", "scale" and "overrides" apply to template pieces.
+# "name", "rotation", "scale" and "overrides" apply to template pieces ("name", "scale" and
+# "flip" to decor).
 TEMPLATE_PIECES = {
     "block": "templates/GroundBlock.json",
     "platform": "templates/Platform.json",
@@ -159,10 +185,24 @@ TEMPLATE_PIECES = {
     "nest": "templates/BeeNest.json",
     "branch": "templates/Branch.json",
 }
-PIECES = sorted(list(TEMPLATE_PIECES) + ["groundFull", "ground", "water", "acid", "capybara"])
+PIECES = sorted(list(TEMPLATE_PIECES) + ["groundFull", "ground", "water", "acid", "capybara",
+                                         "decor"])
 
 
-def build_pieces(pieces, where):
+def decor(name, what, x, surface, piece, where):
+    if what not in DECOR:
+        sys.exit(f"{where}: unknown decor {what!r}: one of {sorted(DECOR)}")
+    fields = {"sprite": f"sprites/level/{what}.svg", "sortingOrder": 2}
+    if piece.get("flip"):
+        fields["flipX"] = True
+    o = obj(name, [x, surface + DECOR[what] / 2 - 0.04],
+            [{"type": "SpriteRenderer", "fields": fields}])
+    if piece.get("scale"):
+        o["scale"] = [num(v) for v in piece["scale"]]
+    return o
+
+
+def build_pieces(pieces, where, style="grass"):
     out, counts = [], {}
 
     def name_of(piece, kind):
@@ -175,17 +215,19 @@ def build_pieces(pieces, where):
         if len(kinds) != 1:
             sys.exit(f"{where}: pieces[{i}] must name one kind of {PIECES}: {piece}")
         kind = kinds[0]
-        unknown = set(piece) - {kind, "name", "rotation", "scale", "overrides", "template"}
+        unknown = set(piece) - {kind, "name", "rotation", "scale", "overrides", "template", "flip"}
         if unknown:
             sys.exit(f"{where}: pieces[{i}]: unknown keys {sorted(unknown)}")
         v = piece[kind]
         name = name_of(piece, kind)
         if kind == "groundFull":
-            out.append(ground(name, -HALF_W, HALF_W, v))
+            out.append(ground(name, -HALF_W, HALF_W, v, style))
         elif kind == "ground":
-            out.append(ground(name, *v))
+            out.append(ground(name, *v, style))
         elif kind in ("water", "acid"):
-            out.extend(pool(kind.capitalize(), name, *v))
+            out.extend(pool(kind.capitalize(), name, *v, style))
+        elif kind == "decor":
+            out.append(decor(name, *v, piece, where))
         elif kind == "capybara":
             out.append(spawn_point(piece.get("name", "SpawnPoint" if counts[kind] == 1
                                               else f"SpawnPoint {counts[kind]}"), *v))
@@ -294,6 +336,10 @@ def scene_for(n, desc, base, where):
     # The background picture covers the screen on any window shape (its canvas is drawn
     # behind the level's sprites, and its adapter fits the picture to the canvas).
     background = component(find(objects, "Background/Picture"), "Image")
+    look = desc.get("background", "meadow")
+    if look not in BACKGROUNDS:
+        sys.exit(f"{where}: unknown background {look!r}: one of {sorted(BACKGROUNDS)}")
+    background["sprite"] = BACKGROUNDS[look]
     if "tint" in desc:
         background["color"] = desc["tint"]
     else:
@@ -305,7 +351,10 @@ def scene_for(n, desc, base, where):
         manager = component(o, "LevelManager")
         if manager is not None:
             manager["level"] = n
-    find(objects, "Level/Environment")["children"] = build_pieces(desc["pieces"], where)
+    style = desc.get("style", "grass")
+    if style not in GROUND_STYLES:
+        sys.exit(f"{where}: unknown style {style!r}: one of {sorted(GROUND_STYLES)}")
+    find(objects, "Level/Environment")["children"] = build_pieces(desc["pieces"], where, style)
     ink = component(find(objects, "Canvas/InkBar"), "InkBar")
     if desc.get("customSteps"):
         ink["customSteps"] = desc["customSteps"]
