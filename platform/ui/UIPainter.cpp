@@ -17,6 +17,30 @@
 namespace platform {
 namespace {
 
+// The screen rectangle of a mesh that is one upright quad showing its whole picture (each corner
+// carries its own corner of the picture), or nothing for any other mesh.
+std::optional<UIRect> WholePictureQuad(const UIMesh& mesh) {
+  if (mesh.vertices.size() != 4 || mesh.indices.size() != 6) return std::nullopt;
+  Vector2 lo = mesh.vertices[0].position;
+  Vector2 hi = lo;
+  for (const UIMesh::Vertex& v : mesh.vertices) {
+    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+  }
+  if (!(hi.x > lo.x && hi.y > lo.y)) return std::nullopt;
+  int corners = 0;
+  for (const UIMesh::Vertex& v : mesh.vertices) {
+    const bool right = v.position.x == hi.x;
+    const bool top = v.position.y == hi.y;
+    if (!right && v.position.x != lo.x) return std::nullopt;
+    if (!top && v.position.y != lo.y) return std::nullopt;
+    if (v.uv.x != (right ? 1.f : 0.f) || v.uv.y != (top ? 1.f : 0.f)) return std::nullopt;
+    corners |= 1 << ((right ? 1 : 0) + (top ? 2 : 0));
+  }
+  if (corners != 0xF) return std::nullopt;
+  return UIRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 void PaintPicture(Renderer& r, const UIDrawItem& item) {
   // An image far larger than the screen is rasterised at most at twice its size (see
   // SpriteRenderer).
@@ -39,6 +63,15 @@ void PaintPicture(Renderer& r, const UIDrawItem& item) {
     texture =
         r.SpriteTexture(*item.sprite, std::max(1, math::CeilToInt(std::min(item.pixelSize.x, cap))),
                         std::max(1, math::CeilToInt(std::min(item.pixelSize.y, cap))), true);
+  }
+  // A whole picture in an upright rectangle (backgrounds, icons, buttons) is copied as one
+  // rectangle: the software renderer fills triangles far more slowly than it copies rectangles,
+  // which a full-screen background shows on every frame.
+  if (texture) {
+    if (const std::optional<UIRect> quad = WholePictureQuad(item.mesh)) {
+      r.DrawTexture(texture, {quad->x, quad->y}, {quad->width, quad->height}, item.color);
+      return;
+    }
   }
   std::vector<ScreenVertex> vertices;
   vertices.reserve(mesh.size());
