@@ -107,7 +107,9 @@ TEST_F(MenuUIScriptTest, ShowsTheStoredGemsAndTheBuildsVersion) {
   DataSaver::Save(DataKeys::kGems, 120);
   Menu();
   EXPECT_EQ(menu->gemText->text, "120");
-  EXPECT_EQ(menu->versionText->text, "V" + std::string(platform::AppVersion()));
+  std::string version = "V";
+  version += platform::AppVersion();
+  EXPECT_EQ(menu->versionText->text, version);
   EXPECT_EQ(menu->versionText->text, "V1.0.0");
   menu->SetGems(7);
   EXPECT_EQ(menu->gemText->text, "7");
