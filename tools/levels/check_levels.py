@@ -56,13 +56,13 @@ DASH_LENGTH = 0.32
 class Level:
     """One level to check or search: its description, number, scene and recorded strokes."""
 
-    def __init__(self, spec, runner, generate):
-        if re.fullmatch(r"\d+", spec):
-            self.number = int(spec)
+    def __init__(self, level_arg, runner, generate):
+        if re.fullmatch(r"\d+", level_arg):
+            self.number = int(level_arg)
             self.path = os.path.join(gen_levels.DESC_DIR, f"Level {self.number}.json")
             self.name = f"Level {self.number}"
         else:
-            self.path = os.path.abspath(spec)
+            self.path = os.path.abspath(level_arg)
             m = re.search(r"Level (\d+)\.json$", self.path)
             self.number = int(m.group(1)) if m else 1
             self.name = os.path.splitext(os.path.basename(self.path))[0]
@@ -285,10 +285,10 @@ def search(level, runner, pool, args, say):
     return (winners[best][1], winners[best][2], len(wins[best]), len(copies)), loser
 
 
-def search_level(spec, runner, pool, args, lock):
+def search_level(level_arg, runner, pool, args, lock):
     """Searches one level and writes its stroke if asked; True when a candidate won."""
     lines = []
-    level = Level(spec, runner, generate=True)
+    level = Level(level_arg, runner, generate=True)
     best, loser = search(level, runner, pool, args, lines.append)
     if best is None:
         lines.append(f"{level.name} FAULTY: no candidate wins")
@@ -364,23 +364,23 @@ def main():
     if not os.path.exists(args.bin):
         sys.exit(f"no game binary at {args.bin} (build it, or pass --bin)")
     runner = level_runs.Runner(args.bin, args.work, args.keep)
-    specs = args.levels or (all_levels() if args.mode == "check" else [])
-    if not specs:
+    level_args = args.levels or (all_levels() if args.mode == "check" else [])
+    if not level_args:
         sys.exit("search: name the levels to search")
     with futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         if args.mode == "check":
-            levels = [Level(s, runner, generate=False) for s in specs]
+            levels = [Level(s, runner, generate=False) for s in level_args]
             sys.exit(0 if check(levels, runner, pool, not args.no_margins) else 1)
         # Levels side by side on the one pool of runs, so that no core waits for a level's last
         # runs.
         lock = threading.Lock()
-        with futures.ThreadPoolExecutor(max_workers=len(specs)) as levels_pool:
+        with futures.ThreadPoolExecutor(max_workers=len(level_args)) as levels_pool:
             found = list(levels_pool.map(
-                lambda spec: search_level(spec, runner, pool, args, lock), specs))
-        failed = [spec for spec, ok in zip(specs, found) if not ok]
-        if args.write and len(failed) < len(specs):
+                lambda level_arg: search_level(level_arg, runner, pool, args, lock), level_args))
+        failed = [level_arg for level_arg, ok in zip(level_args, found) if not ok]
+        if args.write and len(failed) < len(level_args):
             subprocess.run([sys.executable, os.path.join(HERE, "gen_levels.py")], check=True)
-            written = [s for s, ok in zip(specs, found) if ok and re.fullmatch(r"\d+", s)]
+            written = [s for s, ok in zip(level_args, found) if ok and re.fullmatch(r"\d+", s)]
             if written and not check([Level(s, runner, generate=False) for s in written],
                                      runner, pool):
                 failed.append("check")
