@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "tests/support/Files.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ class DataAssets : public ::testing::Test {
   void SetUp() override {
     platform::log::SetQuiet(true);
     previousRoot = platform::Assets::Root();
-    const char* tmp = std::getenv("TEST_TMPDIR");
-    root = std::filesystem::path(tmp ? tmp : "/tmp") / "data_assets";
+    root = testsupport::ScratchDir("data_assets");
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "cards");
     platform::Assets::SetRoot(root);

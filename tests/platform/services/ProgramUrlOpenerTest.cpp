@@ -18,8 +18,7 @@ namespace {
 class Opener : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* tmp = std::getenv("TEST_TMPDIR");
-    dir = std::filesystem::path(tmp ? tmp : "/tmp") / "program_url_opener";
+    dir = testsupport::ScratchDir("program_url_opener");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     program = dir / "record-link";

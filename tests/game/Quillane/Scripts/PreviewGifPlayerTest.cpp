@@ -16,6 +16,7 @@
 #include "platform/io/Instantiate.h"
 #include "platform/io/Template.h"
 #include "platform/ui/RegisterUiTypes.h"
+#include "tests/support/Files.h"
 #include "tests/support/RecordingUrlOpener.h"
 #include "tests/support/TinyGif.h"
 
@@ -33,8 +34,7 @@ class Preview : public ::testing::Test {
     platform::RegisterUiTypes();
     RegisterGameTypes();
     previousRoot = platform::Assets::Root();
-    const char* tmp = std::getenv("TEST_TMPDIR");
-    root = std::filesystem::path(tmp ? tmp : "/tmp") / "preview_player";
+    root = testsupport::ScratchDir("preview_player");
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "previews");
     std::filesystem::create_directories(root / "clips");
