@@ -45,16 +45,17 @@ void PaintPicture(Renderer& r, const UIDrawItem& item) {
   // An image far larger than the screen is rasterised at most at twice its size (see
   // SpriteRenderer).
   const float cap = 2.f * static_cast<float>(std::max(Screen::width(), Screen::height()));
-  const std::vector<UIMesh::Vertex>& mesh = item.mesh.vertices;
-  // A whole picture (an image that is not partly filled) is one copy, drawn pixel for pixel
-  // when its texture has its size; the quad's corners run from bottom-left counter-clockwise.
-  if (item.sprite && mesh.size() == 4 && mesh[0].uv == Vector2{0, 0} &&
-      mesh[2].uv == Vector2{1, 1}) {
-    const Vector2 size = mesh[2].position - mesh[0].position;
-    if (size.x > 0 && size.y > 0 && size.x <= cap && size.y <= cap) {
-      SDL_Texture* texture = r.SpriteTexture(*item.sprite, std::max(1, math::RoundToInt(size.x)),
-                                             std::max(1, math::RoundToInt(size.y)), false);
-      if (texture) r.DrawTexture(texture, mesh[0].position, size, item.color);
+  // A whole picture in an upright rectangle (backgrounds, icons, buttons) is copied as one
+  // rectangle, from a texture of its drawn size, so pixel for pixel: the software renderer fills
+  // triangles far more slowly than it copies rectangles, and never filters them.
+  if (item.sprite) {
+    const std::optional<UIRect> quad = WholePictureQuad(item.mesh);
+    if (quad && quad->width <= cap && quad->height <= cap) {
+      SDL_Texture* texture =
+          r.SpriteTexture(*item.sprite, std::max(1, math::RoundToInt(quad->width)),
+                          std::max(1, math::RoundToInt(quad->height)), false);
+      if (texture)
+        r.DrawTexture(texture, {quad->x, quad->y}, {quad->width, quad->height}, item.color);
       return;
     }
   }
@@ -64,18 +65,9 @@ void PaintPicture(Renderer& r, const UIDrawItem& item) {
         r.SpriteTexture(*item.sprite, std::max(1, math::CeilToInt(std::min(item.pixelSize.x, cap))),
                         std::max(1, math::CeilToInt(std::min(item.pixelSize.y, cap))), true);
   }
-  // A whole picture in an upright rectangle (backgrounds, icons, buttons) is copied as one
-  // rectangle: the software renderer fills triangles far more slowly than it copies rectangles,
-  // which a full-screen background shows on every frame.
-  if (texture) {
-    if (const std::optional<UIRect> quad = WholePictureQuad(item.mesh)) {
-      r.DrawTexture(texture, {quad->x, quad->y}, {quad->width, quad->height}, item.color);
-      return;
-    }
-  }
   std::vector<ScreenVertex> vertices;
-  vertices.reserve(mesh.size());
-  for (const UIMesh::Vertex& v : mesh) {
+  vertices.reserve(item.mesh.vertices.size());
+  for (const UIMesh::Vertex& v : item.mesh.vertices) {
     // The mesh counts v from the bottom of the picture, the renderer from its top.
     vertices.push_back({v.position, item.color, {v.uv.x, 1 - v.uv.y}});
   }
