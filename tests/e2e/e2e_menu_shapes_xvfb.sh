@@ -18,11 +18,6 @@ source "$here/window_game.sh"
 for shape in $shapes; do
   game_start "menu_$shape" --scene "Scenes/menu" --settings-dir "$out/settings"
   game_resize "${shape%x*}" "${shape#*x}"
-  for _ in $(seq 50); do
-    [[ "$WIDTH" == "${shape%x*}" && "$HEIGHT" == "${shape#*x}" ]] && break
-    sleep 0.2
-    eval "$(xdotool getwindowgeometry --shell "$win")"
-  done
   sleep 1.5  # frames drawn at the new size
   game_stop
 done

@@ -18,11 +18,6 @@ for shape in 1100x700 480x1000 330x500; do
   # The run lasts until it is stopped, so a slow machine cannot end it before the resize.
   game_start "$shape" --scene "Scenes/Level 1" --settings-dir "$out/settings"
   game_resize "${shape%x*}" "${shape#*x}"
-  for _ in $(seq 50); do
-    [[ "$WIDTH" == "${shape%x*}" && "$HEIGHT" == "${shape#*x}" ]] && break
-    sleep 0.2
-    eval "$(xdotool getwindowgeometry --shell "$win")"
-  done
   sleep 1.5  # frames drawn at the new size
   game_stop
 done

@@ -8,7 +8,7 @@
 # game_wait_log TEXT [S]   waits (up to S seconds, 60 by default) until the game's log holds TEXT.
 # game_wait_level          waits until the level scene is built and has run its first second.
 # game_wait_setting K V    waits (up to 60 s) until the stored setting K is saved with value V.
-# game_resize W H          resizes the window and reads its size again.
+# game_resize W H          resizes the window and waits (up to 10 s) until it has that size.
 # game_stroke FILE         draws a recorded stroke (world units) with the mouse.
 # game_press X Y           clicks at a point given in reference units from the window's centre
 #                          (x right, y up) of a canvas that keeps the reference height.
@@ -124,6 +124,12 @@ game_resize() {
   xdotool windowsize "$win" "$1" "$2"
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$win")"
+  # A busy X server can take a while to apply the size: wait up to 10 s more for it.
+  for _ in $(seq 50); do
+    [[ "$WIDTH" == "$1" && "$HEIGHT" == "$2" ]] && break
+    sleep 0.2
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+  done
 }
 
 game_stroke() {
